@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+
+// Deployment values. Each has a build-time default and can be overridden by an environment
+// variable (EBOOK_*). Secrets have no default: an empty bot token disables error reports.
+//
+// EBOOK_SIMULATOR=http://127.0.0.1:PORT points every remote party at a local shop simulator
+// (API under /api, web site under /site, chat service under /chat, identity pages under
+// /identity); the individual variables still win over it.
+struct AppConfig {
+    QString apiBaseUrl;          // EBOOK_API_BASE_URL, no trailing "/"
+    QString siteBaseUrl;         // EBOOK_SITE_BASE_URL, no trailing "/"
+    QString chatServiceBaseUrl;  // EBOOK_CHAT_BASE_URL (the Telegram Bot API base address)
+    QString botToken;            // EBOOK_BOT_TOKEN
+    QString chatId;              // EBOOK_CHAT_ID
+    QString versionLink;         // EBOOK_VERSION_LINK
+    QString specialAccountName;  // EBOOK_SPECIAL_ACCOUNT
+    QString facebookAuthHost;    // EBOOK_FACEBOOK_AUTH_HOST
+    QString facebookClientId;    // EBOOK_FACEBOOK_CLIENT_ID
+    QString googleAuthHost;      // EBOOK_GOOGLE_AUTH_HOST
+    QString googleClientId;      // EBOOK_GOOGLE_CLIENT_ID
+    QString yandexAuthHost;      // EBOOK_YANDEX_AUTH_HOST
+    QString yandexClientId;      // EBOOK_YANDEX_CLIENT_ID
+
+    static AppConfig defaults();
+    static AppConfig fromEnvironment(
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+    // The process-wide configuration, read from the environment on first use.
+    static const AppConfig& current();
+    static void setCurrent(const AppConfig& config);
+};

@@ -1,0 +1,66 @@
+#include "core/errors/ServerFailure.h"
+
+#include <array>
+#include <utility>
+
+#include "utils/Localization.h"
+
+namespace {
+
+struct KnownServerText {
+    const char* serverText;
+    const char* translationKey;
+};
+
+constexpr std::array<KnownServerText, 5> kKnownServerTexts{{
+    {"incorrect username or password.", "toast.unauthorized"},
+    {"user already exists", "toast.user_exists"},
+    {"user not found", "toast.tempUserNotFound"},
+    {"invalid confirmation code", "toast.wrong_confirmation_code"},
+    {"bad request", "toast.badRequest"},
+}};
+
+QString displayMessage(const nlohmann::ordered_json& map) {
+    if (!map.is_object()) return {};
+    auto it = map.find("display_message");
+    if (it == map.end() || !it->is_string()) return {};
+    return QString::fromStdString(it->get<std::string>());
+}
+
+// The code is written as text and read back as an integer, so "401" and 401 both count.
+int errorCode(const nlohmann::ordered_json& map) {
+    if (!map.is_object()) return 0;
+    auto it = map.find("errorCode");
+    if (it == map.end() || it->is_null()) return 0;
+    const QString text = it->is_string() ? QString::fromStdString(it->get<std::string>())
+                                         : QString::fromStdString(it->dump());
+    bool ok = false;
+    const int code = text.toInt(&ok);
+    return ok ? code : 0;
+}
+
+}  // namespace
+
+ServerFailure ServerFailure::fromJson(const nlohmann::ordered_json& map) {
+    QString message = displayMessage(map);
+    const QString lower = message.toLower();
+    for (const auto& known : kKnownServerTexts) {
+        if (lower == QLatin1String(known.serverText)) {
+            message = Localization::instance().tr(QString::fromLatin1(known.translationKey));
+            break;
+        }
+    }
+    return ServerFailure{errorCode(map), message};
+}
+
+ServerFailure ServerFailure::fromTransport(TransportError kind) {
+    const char* key = kind == TransportError::tls ? "toast.serverError" : "toast.no_internet";
+    return ServerFailure{0, Localization::instance().tr(QString::fromLatin1(key))};
+}
+
+ServerFailure ServerFailure::fromException(const std::exception& error) {
+    if (dynamic_cast<const nlohmann::json::parse_error*>(&error) != nullptr) {
+        return ServerFailure{0, QStringLiteral("Format xatoligi")};
+    }
+    return ServerFailure{0, QString::fromUtf8(error.what())};
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <nlohmann/json.hpp>
+
+class LocalePreference;
+
+// The interface language: loads the translation file of the current locale, looks keys up
+// ("group.key" with positional arguments {} ) and remembers the chosen locale.
+class Localization : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString locale READ locale WRITE setLocale NOTIFY localeChanged)
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY localeChanged)
+
+public:
+    static inline const QString kStartLocale = QStringLiteral("uz_UZ");
+    static inline const QString kFallbackLocale = QStringLiteral("uz_RU");
+    static inline const QStringList kSupportedLocales = {
+        QStringLiteral("uz_RU"), QStringLiteral("ru_RU"), QStringLiteral("uz_UZ")};
+    static inline const QString kTranslationsPath = QStringLiteral(":/assets/translations");
+
+    static Localization& instance();
+
+    // Loads the saved locale (start locale when none was saved, fallback when unsupported).
+    void init(LocalePreference* preference, const QString& translationsPath = kTranslationsPath);
+
+    QString locale() const { return locale_; }
+    QString languageCode() const { return locale_.section(QLatin1Char('_'), 0, 0); }
+    // Switches the language and saves it for the next start.
+    void setLocale(const QString& locale);
+
+    // The text of a key in the current language; the key itself when it is missing.
+    Q_INVOKABLE QString tr(const QString& key, const QStringList& args = {}) const;
+
+signals:
+    void localeChanged();
+
+private:
+    Localization() = default;
+    void load(const QString& locale);
+
+    LocalePreference* preference_ = nullptr;
+    QString translationsPath_ = kTranslationsPath;
+    QString locale_ = kStartLocale;
+    nlohmann::ordered_json texts_ = nlohmann::ordered_json::object();
+};
+
+// Shorthand for C++ callers.
+inline QString trKey(const char* key, const QStringList& args = {}) {
+    return Localization::instance().tr(QString::fromLatin1(key), args);
+}
