@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+
+#include "platform/PlatformServices.h"
+
+class QQuickItem;
+class WindowControls;
+
+// Runs the start-up sequence and mounts the application root in the host's window.
+class Application : public QObject {
+    Q_OBJECT
+public:
+    explicit Application(PlatformServices services, QObject* parent = nullptr);
+
+    // Starts the sequence on the event loop; a failure ends the program with exit code 1.
+    void start();
+
+private:
+    QCoro::Task<> runStartUpSequence();
+    void installErrorHooks();
+    void registerWindowReadyAction();
+    bool mountApplicationRoot();
+    void failStartUp(const QString& reason);
+    void takeScreenshotWhenAsked();
+
+    PlatformServices services_;
+    QPointer<QQuickItem> root_;
+    WindowControls* windowControls_ = nullptr;
+};

@@ -1,0 +1,170 @@
+#include "utils/FileService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcFiles, "ebook.files")
+
+namespace {
+
+// One step of a move: an error raises, which ends the current folder's call quietly.
+struct MoveError {};
+
+void moveFileReplacing(const QString& from, const QString& to) {
+    if (QFileInfo::exists(to) && !QFile::remove(to)) throw MoveError{};
+    if (QFile::rename(from, to)) return;
+    // Across file systems a rename fails: copy, then remove the original.
+    if (!QFile::copy(from, to) || !QFile::remove(from)) throw MoveError{};
+}
+
+}  // namespace
+
+FileService& FileService::instance() {
+    static FileService* service = new FileService();
+    return *service;
+}
+
+QString FileService::normalise(const QString& path) {
+    return QDir::toNativeSeparators(QDir::cleanPath(path));
+}
+
+QString FileService::joinPath(std::initializer_list<QString> parts) {
+    QStringList list;
+    for (const QString& part : parts) list << part;
+    return normalise(list.join(QLatin1Char('/')));
+}
+
+QString FileService::getLocalDirectory() const {
+    const QString local = QProcessEnvironment::systemEnvironment().value(QStringLiteral("LOCALAPPDATA"));
+    return local.isEmpty() ? QDir::currentPath() : local;
+}
+
+QString FileService::getInitialDirectory() const {
+    const QString path = joinPath({getLocalDirectory(), kDataFolderName, QStringLiteral("data")});
+    QDir().mkpath(path);
+    return path;
+}
+
+QString FileService::getLegacyDataDirectory() const {
+    return joinPath({getLocalDirectory(), kLegacyDataFolderName, QStringLiteral("data")});
+}
+
+QString FileService::storeDirectory() const {
+    return joinPath({getInitialDirectory(), QStringLiteral("hive")});
+}
+
+QCoro::Task<> FileService::init() {
+    supportDir_ = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString data = getInitialDirectory();
+    auto makeSubFolder = [&](const char* name) {
+        const QString path = normalise(data + QLatin1String(name));
+        // Created without parents: the data folder exists at this point.
+        if (!QFileInfo::exists(path)) QDir().mkdir(path);
+        return path;
+    };
+    audioDir_ = makeSubFolder("/audio");
+    booksDir_ = makeSubFolder("/db");
+    imageCacheDir_ = makeSubFolder("/files");
+    copyDirs();
+    deleteLegacyProgramFile();
+    co_return;
+}
+
+void FileService::copyDirs() const {
+    const QString legacy = getLegacyDataDirectory();
+    const QString data = getInitialDirectory();
+    for (const char* name : {"hive", "db", "audio", "files"}) {
+        const QString folder = QString::fromLatin1(name);
+        replaceDirectoryWithFiles(joinPath({legacy, folder}), joinPath({data, folder}));
+    }
+}
+
+void FileService::replaceDirectoryWithFiles(const QString& source, const QString& destination) {
+    try {
+        QDir sourceDir(source);
+        if (!sourceDir.exists() || sourceDir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                     QDir::Hidden | QDir::System)) {
+            return;
+        }
+        if (!QDir().mkpath(destination)) throw MoveError{};
+        const QFileInfoList entries = sourceDir.entryInfoList(
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QFileInfo& entry : entries) {
+            const QString target = joinPath({destination, entry.fileName()});
+            if (entry.isDir() && !entry.isSymLink()) {
+                replaceDirectoryWithFiles(entry.absoluteFilePath(), target);
+            } else {
+                moveFileReplacing(entry.absoluteFilePath(), target);
+            }
+        }
+        if (!sourceDir.removeRecursively()) throw MoveError{};
+    } catch (const MoveError&) {
+        qCWarning(lcFiles) << "could not move all legacy data from" << source;
+    }
+}
+
+void FileService::deleteLegacyProgramFile() const {
+    const QString path = joinPath({QDir::currentPath(), kLegacyProgramFile});
+    if (!QFileInfo::exists(path)) return;
+    // Not awaited: start-up goes on while the old program file is removed.
+    QTimer::singleShot(0, [path] {
+        if (!QFile::remove(path)) qCWarning(lcFiles) << "could not delete" << path;
+    });
+}
+
+QString FileService::getBookPath(qint64 id) const {
+    return normalise(booksDir_ + QLatin1Char('/') + QString::number(id) + QStringLiteral(".db"));
+}
+
+bool FileService::hasBookFile(qint64 id) const { return QFileInfo::exists(getBookPath(id)); }
+
+QString FileService::getAudioDir(qint64 id) const {
+    return normalise(audioDir_ + QLatin1Char('/') + QString::number(id));
+}
+
+QString FileService::openAudioDir(qint64 id) const {
+    const QString path = getAudioDir(id);
+    QDir().mkpath(path);
+    return path;
+}
+
+QString FileService::getAudioPath(qint64 id, const QString& fileName) const {
+    return joinPath({audioDir_, QString::number(id), safeFileName(fileName)});
+}
+
+bool FileService::existsAudio(qint64 id, const QString& fileName) const {
+    return QFileInfo::exists(getAudioPath(id, fileName));
+}
+
+QString FileService::lastUrlSegment(const QString& url) { return safeFileName(url); }
+
+QString FileService::safeFileName(const QString& name) {
+    // File names come from server data: only the last segment is used, and names that would
+    // leave the folder ("..", ".") or are empty are replaced.
+    QString last = name.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+    if (last.isEmpty() || last == QLatin1String(".") || last == QLatin1String("..")) {
+        return QStringLiteral("_");
+    }
+    return last;
+}
+
+QCoro::Task<bool> FileService::exists(const QString& folder, const QString& url) const {
+    co_return QFileInfo(folder + QLatin1Char('/') + lastUrlSegment(url)).isFile();
+}
+
+QString FileService::existsFilePath(const QString& folder, const QString& url) const {
+    const QString path = normalise(folder + QLatin1Char('/') + lastUrlSegment(url));
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+bool FileService::deleteAudioFilesByBookId(qint64 id) const {
+    const QString path = getAudioDir(id);
+    if (!QFileInfo::exists(path)) return true;
+    QDir dir(path);
+    return dir.removeRecursively() && QDir().mkpath(path);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+// The single owner of the folder layout: the data folder under the local application-data
+// folder with its "hive", "db", "audio" and "files" sub-folders, and every file path built
+// from them.
+class FileService {
+public:
+    static inline const QString kDataFolderName = QStringLiteral("Varaqon_eBook");
+    static inline const QString kLegacyDataFolderName = QStringLiteral("Varaqon eBook");
+    static inline const QString kLegacyProgramFile = QStringLiteral("ebook.exe");
+
+    // There is exactly one FileService; the registry hands out the same instance.
+    static FileService& instance();
+
+    // Lays out the folders and moves the data of an earlier installation.
+    QCoro::Task<> init();
+
+    QString getLocalDirectory() const;
+    QString getInitialDirectory() const;
+    QString getLegacyDataDirectory() const;
+    QString supportDirectory() const { return supportDir_; }
+    QString audioDirectory() const { return audioDir_; }
+    QString booksDirectory() const { return booksDir_; }
+    QString imageCacheDirectory() const { return imageCacheDir_; }
+    QString storeDirectory() const;
+
+    QString getBookPath(qint64 id) const;
+    bool hasBookFile(qint64 id) const;
+    QString getAudioDir(qint64 id) const;
+    QString openAudioDir(qint64 id) const;
+    QString getAudioPath(qint64 id, const QString& fileName) const;
+    bool existsAudio(qint64 id, const QString& fileName) const;
+    QCoro::Task<bool> exists(const QString& folder, const QString& url) const;
+    QString existsFilePath(const QString& folder, const QString& url) const;
+    bool deleteAudioFilesByBookId(qint64 id) const;
+
+    // Moves the legacy "hive", "db", "audio" and "files" folders into the data folder.
+    void copyDirs() const;
+    // Moves every file of source into destination (replacing same-named files), folder by
+    // folder, then deletes source. Empty or missing sources are left alone. An error ends the
+    // call for that folder quietly; the caller goes on.
+    static void replaceDirectoryWithFiles(const QString& source, const QString& destination);
+
+    // Joins parts with "/" and normalises the result for the platform.
+    static QString joinPath(std::initializer_list<QString> parts);
+    static QString normalise(const QString& path);
+    // The last segment (split at "/" and "\\") of a name from outside, never "." or "..".
+    static QString safeFileName(const QString& name);
+
+private:
+    FileService() = default;
+    static QString lastUrlSegment(const QString& url);
+    void deleteLegacyProgramFile() const;
+
+    QString supportDir_;
+    QString audioDir_;
+    QString booksDir_;
+    QString imageCacheDir_;
+};
