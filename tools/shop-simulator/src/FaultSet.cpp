@@ -1,0 +1,62 @@
+#include "FaultSet.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "Numbers.h"
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+void FaultSet::merge(const FaultSet& other) {
+    delayMs = std::max(delayMs, other.delayMs);
+    http500 = http500 || other.http500;
+    wrongTypes = wrongTypes || other.wrongTypes;
+    if (other.cutAfter)
+        cutAfter = cutAfter ? std::min(*cutAfter, *other.cutAfter) : other.cutAfter;
+    chunked = chunked || other.chunked;
+}
+
+std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& error) {
+    FaultSet faults;
+    std::stringstream stream(text);
+    std::string item;
+    while (std::getline(stream, item, ',')) {
+        const std::string kind = trimmed(item);
+        if (kind.empty())
+            continue;
+        if (kind == "http500") {
+            faults.http500 = true;
+        } else if (kind == "wrong-types") {
+            faults.wrongTypes = true;
+        } else if (kind == "chunked") {
+            faults.chunked = true;
+        } else if (kind.rfind("delay:", 0) == 0) {
+            if (!parseInteger(kind.substr(6), faults.delayMs) || faults.delayMs < 0 ||
+                faults.delayMs > 600000) {
+                error = "delay needs milliseconds from 0 to 600000: '" + kind + "'";
+                return std::nullopt;
+            }
+        } else if (kind.rfind("cut:", 0) == 0) {
+            std::uint64_t bytes = 0;
+            if (!parseInteger(kind.substr(4), bytes)) {
+                error = "cut needs a byte count: '" + kind + "'";
+                return std::nullopt;
+            }
+            faults.cutAfter = bytes;
+        } else {
+            error = "unknown fault '" + kind +
+                    "' (known: delay:<ms>, http500, wrong-types, cut:<bytes>, chunked)";
+            return std::nullopt;
+        }
+    }
+    return faults;
+}

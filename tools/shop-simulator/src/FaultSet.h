@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The faults that apply to one answer. Written as text: comma-separated kinds, e.g.
+// "delay:200,chunked". Kinds: delay:<ms>, http500, wrong-types, cut:<bytes>, chunked.
+struct FaultSet {
+    int delayMs = 0;
+    bool http500 = false;
+    bool wrongTypes = false;
+    std::optional<std::uint64_t> cutAfter;  // close the connection after this many body bytes
+    bool chunked = false;
+
+    bool empty() const { return delayMs == 0 && !http500 && !wrongTypes && !cutAfter && !chunked; }
+    // Adds other's faults; the longer delay and the earlier cut win.
+    void merge(const FaultSet& other);
+
+    // Parses a fault text; on bad input gives nothing and sets error.
+    static std::optional<FaultSet> parse(const std::string& text, std::string& error);
+};
