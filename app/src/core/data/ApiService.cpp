@@ -1,0 +1,340 @@
+#include "core/data/ApiService.h"
+
+#include <QCoreApplication>
+#include <QHttpMultiPart>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
+#include <QUrl>
+#include <coroutine>
+#include <stdexcept>
+
+#include "core/storage/AppPref.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Transport = ServerFailure::TransportError;
+
+// How much of a streamed body Qt may hold before it stops reading the socket. Keeps the memory
+// of a download flat whatever the file size.
+constexpr qint64 kStreamReadBuffer = 4 * 1024 * 1024;
+
+// Completes when the reply has finished. Also completes (with false) when the reply is
+// destroyed before it finished, for example together with its network manager.
+class ReplyFinished {
+public:
+    explicit ReplyFinished(QNetworkReply* reply) : reply_(reply) {}
+
+    bool await_ready() const noexcept { return !reply_ || reply_->isFinished(); }
+
+    void await_suspend(std::coroutine_handle<> waiting) {
+        finished_ = QObject::connect(reply_, &QNetworkReply::finished, [this, waiting] {
+            disconnectAll();
+            waiting.resume();
+        });
+        destroyed_ = QObject::connect(reply_, &QObject::destroyed, [this, waiting] {
+            disconnectAll();
+            // Resumed after the reply is fully gone, not from inside its destructor.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [waiting] { waiting.resume(); },
+                Qt::QueuedConnection);
+        });
+    }
+
+    bool await_resume() const noexcept { return !reply_.isNull() && reply_->isFinished(); }
+
+private:
+    void disconnectAll() {
+        QObject::disconnect(finished_);
+        QObject::disconnect(destroyed_);
+    }
+
+    QPointer<QNetworkReply> reply_;
+    QMetaObject::Connection finished_;
+    QMetaObject::Connection destroyed_;
+};
+
+// Owns a reply for the length of one call; the reply may also vanish with its manager.
+class ReplyHolder {
+public:
+    explicit ReplyHolder(QNetworkReply* reply) : reply_(reply) {}
+    ReplyHolder(const ReplyHolder&) = delete;
+    ReplyHolder& operator=(const ReplyHolder&) = delete;
+    ~ReplyHolder() {
+        if (reply_)
+            reply_->deleteLater();
+    }
+    QNetworkReply* get() const { return reply_.data(); }
+    QNetworkReply* operator->() const { return reply_.data(); }
+    explicit operator bool() const { return !reply_.isNull(); }
+
+private:
+    QPointer<QNetworkReply> reply_;
+};
+
+int httpStatus(const QNetworkReply& reply) {
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool hasHttpStatus(const QNetworkReply& reply) {
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+}
+
+// Errors of the connection itself (network and proxy layers, Qt's codes below 200) count even
+// when a status line had already arrived: the body is then incomplete.
+bool isConnectionError(QNetworkReply::NetworkError error) {
+    return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+ServerFailure transportFailure(const QNetworkReply& reply) {
+    switch (reply.error()) {
+        case QNetworkReply::SslHandshakeFailedError:
+            return ServerFailure::fromTransport(Transport::tls);
+        case QNetworkReply::TooManyRedirectsError:
+        case QNetworkReply::InsecureRedirectError:
+        case QNetworkReply::ProtocolUnknownError:
+        case QNetworkReply::ProtocolInvalidOperationError:
+        case QNetworkReply::ProtocolFailure:
+            return ServerFailure::fromTransport(Transport::protocol);
+        default:
+            break;
+    }
+    if (isConnectionError(reply.error()))
+        return ServerFailure::fromTransport(Transport::socket);
+    return ServerFailure::fromException(std::runtime_error(reply.errorString().toStdString()));
+}
+
+// A failure of the exchange itself, or nothing when an HTTP answer (of any status) arrived whole.
+std::optional<ServerFailure> exchangeFailure(const QNetworkReply& reply) {
+    const auto error = reply.error();
+    if (error == QNetworkReply::NoError)
+        return std::nullopt;
+    if (!isConnectionError(error) && hasHttpStatus(reply))
+        return std::nullopt;
+    return transportFailure(reply);
+}
+
+Json decodeJson(const QByteArray& bytes) {
+    return Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+}
+
+QString indented(const Json& value) {
+    return QString::fromStdString(value.dump(2, ' ', false, Json::error_handler_t::replace));
+}
+
+QNetworkRequest plainRequest(const QString& address) {
+    QNetworkRequest request{QUrl(address, QUrl::TolerantMode)};
+    return request;
+}
+
+// Disconnects when the call ends, so nothing fires into a finished coroutine's frame.
+class ScopedConnection {
+public:
+    explicit ScopedConnection(QMetaObject::Connection connection) : connection_(connection) {}
+    ScopedConnection(const ScopedConnection&) = delete;
+    ScopedConnection& operator=(const ScopedConnection&) = delete;
+    ~ScopedConnection() { QObject::disconnect(connection_); }
+
+private:
+    QMetaObject::Connection connection_;
+};
+
+ServerFailure fileFailure(const QFileDevice& file) {
+    return ServerFailure::fromException(std::runtime_error(
+        QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()).toStdString()));
+}
+
+QString defaultToken() {
+    return AppPref::getString(AppPref::kToken);
+}
+
+}  // namespace
+
+ApiService::ApiService(AppConfig config, TokenProvider tokenProvider, QObject* parent)
+    : QObject(parent),
+      config_(std::move(config)),
+      tokenProvider_(tokenProvider ? std::move(tokenProvider) : TokenProvider(&defaultToken)),
+      network_(new QNetworkAccessManager(this)) {}
+
+ApiService::~ApiService() = default;
+
+QString ApiService::currentToken() const {
+    try {
+        return tokenProvider_();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QNetworkRequest ApiService::jsonRequest(const QString& address, bool withBody) const {
+    QNetworkRequest request = plainRequest(address);
+    const QString token = currentToken();
+    if (!token.isEmpty())
+        request.setRawHeader("authorization", "Bearer " + token.toUtf8());
+    if (withBody)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    return request;
+}
+
+void ApiService::reportErrorAnswer(ErrorAnswer answer) const {
+    if (!errorReporter_)
+        return;
+    try {
+        errorReporter_(answer);
+    } catch (const std::exception&) {
+        // The reporter never affects the caller's result.
+    }
+}
+
+QCoro::Task<Either<ServerFailure, Json>> ApiService::requestJson(QByteArray verb, QString address,
+                                                                 std::optional<Json> body,
+                                                                 Reporting reporting) {
+    QPointer<ApiService> self(this);
+    try {
+        const QNetworkRequest request = jsonRequest(address, body.has_value());
+        const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
+        ReplyHolder reply(body ? network_->sendCustomRequest(request, verb, payload)
+                               : network_->sendCustomRequest(request, verb));
+        if (!co_await ReplyFinished(reply.get())) {
+            co_return Left(ServerFailure::fromTransport(Transport::socket));
+        }
+        if (auto failure = exchangeFailure(*reply.get()))
+            co_return Left(*failure);
+
+        const int status = httpStatus(*reply.get());
+        // Decoded before the status is looked at: a body that is not JSON is a format error
+        // whatever the status (a 500 page of HTML, for example) and is not reported.
+        Json decoded = decodeJson(reply->readAll());
+        if (status == 200)
+            co_return Right(std::move(decoded));
+
+        ServerFailure failure = ServerFailure::fromJson(decoded);
+        if (reporting == Reporting::on && self) {
+            self->reportErrorAnswer(ErrorAnswer{QString::fromLatin1(verb), address, failure.message,
+                                                indented(decoded)});
+        }
+        co_return Left(std::move(failure));
+    } catch (const std::exception& error) {
+        co_return Left(ServerFailure::fromException(error));
+    }
+}
+
+QCoro::Task<Either<ServerFailure, Json>> ApiService::socialLoginJson(FormFields fields) {
+    try {
+        auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const auto& [name, value] : fields) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QStringLiteral("form-data; name=\"%1\"").arg(name));
+            part.setBody(value.toUtf8());
+            form->append(part);
+        }
+        const QString address = config_.siteBaseUrl + QStringLiteral("/zenvoro/newapi/checkstate");
+        ReplyHolder reply(network_->post(plainRequest(address), form));
+        form->setParent(reply.get());
+        if (!co_await ReplyFinished(reply.get())) {
+            co_return Left(ServerFailure::fromTransport(Transport::socket));
+        }
+        if (auto failure = exchangeFailure(*reply.get()))
+            co_return Left(*failure);
+
+        const QByteArray bytes = reply->readAll();
+        Json decoded = decodeJson(bytes);
+        if (bytes.contains("username"))
+            co_return Right(std::move(decoded));
+        if (!decoded.is_object())
+            decoded = Json::object();
+        decoded["errorCode"] = httpStatus(*reply.get());
+        co_return Left(ServerFailure::fromJson(decoded));
+    } catch (const std::exception& error) {
+        co_return Left(ServerFailure::fromException(error));
+    }
+}
+
+QCoro::Task<Either<ServerFailure, QByteArray>> ApiService::download(QString url) {
+    ReplyHolder reply(network_->get(plainRequest(url)));
+    if (!co_await ReplyFinished(reply.get())) {
+        co_return Left(ServerFailure::fromTransport(Transport::socket));
+    }
+    if (exchangeFailure(*reply.get()))
+        co_return Left(ServerFailure{0, reply->errorString()});
+    const int status = httpStatus(*reply.get());
+    if (status != 200)
+        co_return Left(ServerFailure{status, QString()});
+    co_return Right(reply->readAll());
+}
+
+QCoro::Task<Either<ServerFailure, qint64>> ApiService::downloadStream(QString url,
+                                                                      ProgressCallback onProgress,
+                                                                      QString savePath) {
+    // The body goes to a temporary file next to savePath; commit() renames it into place.
+    QSaveFile file(savePath);
+    if (!file.open(QIODevice::WriteOnly))
+        co_return Left(fileFailure(file));
+
+    QNetworkRequest request = plainRequest(url);
+    // Bodies are taken as sent: Qt's transparent decompression would make the received count
+    // disagree with the announced length, which is how a cut transfer is recognised.
+    request.setRawHeader("Accept-Encoding", "identity");
+    ReplyHolder reply(network_->get(request));
+    reply->setReadBufferSize(kStreamReadBuffer);
+
+    std::optional<ServerFailure> failure;
+    qint64 received = 0;
+    qint64 total = 0;
+    bool statusSeen = false;
+    // Aborting is queued: an abort emits finished(), which must not resume this coroutine
+    // from inside the read handler.
+    auto stop = [&](ServerFailure reason) {
+        failure = std::move(reason);
+        QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    auto drain = [&] {
+        if (failure) {
+            reply->skip(reply->bytesAvailable());
+            return;
+        }
+        if (!statusSeen) {
+            statusSeen = true;
+            const int status = httpStatus(*reply.get());
+            if (status != 200)
+                return stop(ServerFailure{status, QString()});
+            total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        }
+        while (reply->bytesAvailable() > 0) {
+            const QByteArray chunk = reply->read(reply->bytesAvailable());
+            if (file.write(chunk) != chunk.size())
+                return stop(fileFailure(file));
+            received += chunk.size();
+            try {
+                if (onProgress)
+                    onProgress(chunk.size(), received, total);
+            } catch (const std::exception& error) {
+                return stop(ServerFailure::fromException(error));
+            }
+        }
+    };
+    ScopedConnection reading(
+        QObject::connect(reply.get(), &QIODevice::readyRead, reply.get(), drain));
+
+    if (!co_await ReplyFinished(reply.get())) {
+        co_return Left(ServerFailure::fromTransport(Transport::socket));
+    }
+    drain();
+    // Every early return below drops the temporary file and leaves savePath untouched.
+    if (failure)
+        co_return Left(*failure);
+    if (auto broken = exchangeFailure(*reply.get()))
+        co_return Left(*broken);
+    const int status = httpStatus(*reply.get());
+    if (status != 200)
+        co_return Left(ServerFailure{status, QString()});
+    if (total > 0 && received != total) {
+        co_return Left(ServerFailure::fromTransport(Transport::socket));
+    }
+    if (!file.commit())
+        co_return Left(fileFailure(file));
+    co_return Right(received);
+}

@@ -1,0 +1,126 @@
+#include "platform/qt/QtConnectivityWatcher.h"
+
+#include <QNetworkInformation>
+#include <QNetworkInterface>
+
+namespace {
+
+bool isVpnName(const QString& name) {
+    for (const char* prefix : {"tun", "tap", "wg", "ppp", "vpn", "utun", "ipsec"}) {
+        if (name.startsWith(QLatin1String(prefix)))
+            return true;
+    }
+    return false;
+}
+
+ConnectionKind kindOf(const QNetworkInterface& interface) {
+    if (isVpnName(interface.name()))
+        return ConnectionKind::vpn;
+    switch (interface.type()) {
+        case QNetworkInterface::Ethernet:
+            return ConnectionKind::ethernet;
+        case QNetworkInterface::Wifi:
+            return ConnectionKind::wifi;
+        case QNetworkInterface::Phonet:
+        case QNetworkInterface::Ieee80216:
+            return ConnectionKind::mobile;
+        case QNetworkInterface::Ppp:
+        case QNetworkInterface::Virtual:
+            return ConnectionKind::vpn;
+        default:
+            return ConnectionKind::other;
+    }
+}
+
+ConnectionKind kindOf(QNetworkInformation::TransportMedium medium) {
+    switch (medium) {
+        case QNetworkInformation::TransportMedium::Ethernet:
+            return ConnectionKind::ethernet;
+        case QNetworkInformation::TransportMedium::WiFi:
+            return ConnectionKind::wifi;
+        case QNetworkInformation::TransportMedium::Cellular:
+            return ConnectionKind::mobile;
+        case QNetworkInformation::TransportMedium::Bluetooth:
+            return ConnectionKind::bluetooth;
+        default:
+            return ConnectionKind::other;
+    }
+}
+
+}  // namespace
+
+QtConnectivityWatcher::QtConnectivityWatcher(std::chrono::milliseconds pollInterval,
+                                             QObject* parent)
+    : QObject(parent) {
+    if (QNetworkInformation::loadDefaultBackend())
+        information_ = QNetworkInformation::instance();
+    if (information_ != nullptr) {
+        connect(information_, &QNetworkInformation::reachabilityChanged, this,
+                &QtConnectivityWatcher::refresh);
+        connect(information_, &QNetworkInformation::transportMediumChanged, this,
+                &QtConnectivityWatcher::refresh);
+    }
+    last_ = current();
+    // The timer also covers a backend that reports changes late or not at all.
+    poll_.setInterval(pollInterval);
+    connect(&poll_, &QTimer::timeout, this, &QtConnectivityWatcher::refresh);
+    poll_.start();
+}
+
+int QtConnectivityWatcher::subscribe(Listener listener) {
+    const int id = nextId_++;
+    listeners_.emplace(id, std::move(listener));
+    QMetaObject::invokeMethod(
+        this,
+        [this, id] {
+            auto it = listeners_.find(id);
+            if (it != listeners_.end())
+                it->second(last_);
+        },
+        Qt::QueuedConnection);
+    return id;
+}
+
+void QtConnectivityWatcher::unsubscribe(int id) {
+    listeners_.erase(id);
+}
+
+QList<ConnectionKind> QtConnectivityWatcher::current() const {
+    if (information_ != nullptr) {
+        const auto reachability = information_->reachability();
+        if (reachability == QNetworkInformation::Reachability::Disconnected)
+            return {};
+        if (reachability != QNetworkInformation::Reachability::Unknown &&
+            information_->supports(QNetworkInformation::Feature::TransportMedium) &&
+            information_->transportMedium() != QNetworkInformation::TransportMedium::Unknown) {
+            return {kindOf(information_->transportMedium())};
+        }
+    }
+    return fromInterfaces();
+}
+
+QList<ConnectionKind> QtConnectivityWatcher::fromInterfaces() {
+    QList<ConnectionKind> kinds;
+    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+        const auto flags = interface.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) ||
+            !flags.testFlag(QNetworkInterface::IsRunning) ||
+            flags.testFlag(QNetworkInterface::IsLoopBack)) {
+            continue;
+        }
+        const ConnectionKind kind = kindOf(interface);
+        if (!kinds.contains(kind))
+            kinds.append(kind);
+    }
+    return kinds;
+}
+
+void QtConnectivityWatcher::refresh() {
+    QList<ConnectionKind> now = current();
+    if (now == last_)
+        return;
+    last_ = std::move(now);
+    const auto listeners = listeners_;  // a listener may unsubscribe while being called
+    for (const auto& [id, listener] : listeners)
+        listener(last_);
+}

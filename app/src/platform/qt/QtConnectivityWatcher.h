@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <map>
+
+#include "platform/ConnectivityWatcher.h"
+
+class QNetworkInformation;
+
+// Active connection kinds from Qt's network information backend. Where no backend loads, or
+// it cannot tell the reachability or the medium, the machine's up and running non-loopback
+// interfaces are listed instead, and listed again on a timer.
+class QtConnectivityWatcher : public QObject, public ConnectivityWatcher {
+    Q_OBJECT
+
+public:
+    explicit QtConnectivityWatcher(std::chrono::milliseconds pollInterval = std::chrono::seconds(3),
+                                   QObject* parent = nullptr);
+
+    int subscribe(Listener listener) override;
+    void unsubscribe(int id) override;
+
+    QList<ConnectionKind> current() const;
+
+private:
+    void refresh();
+    static QList<ConnectionKind> fromInterfaces();
+
+    QNetworkInformation* information_ = nullptr;
+    QTimer poll_;
+    QList<ConnectionKind> last_;
+    std::map<int, Listener> listeners_;
+    int nextId_ = 0;
+};
