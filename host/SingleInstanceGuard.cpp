@@ -16,7 +16,8 @@
 SingleInstanceGuard::SingleInstanceGuard(const QString& key) {
     // A named event: it exists as long as a process holds a handle to it.
     event_ = CreateEventW(nullptr, FALSE, FALSE, reinterpret_cast<LPCWSTR>(key.utf16()));
-    if (event_ == nullptr) return;
+    if (event_ == nullptr)
+        return;
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
         CloseHandle(event_);
         event_ = nullptr;
@@ -26,7 +27,8 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& key) {
 }
 
 SingleInstanceGuard::~SingleInstanceGuard() {
-    if (event_ != nullptr) CloseHandle(event_);
+    if (event_ != nullptr)
+        CloseHandle(event_);
 }
 
 #else
@@ -35,11 +37,13 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& key) {
     // An advisory lock on a per-user file: the kernel drops it when the process ends, however
     // it ends, so a crash never leaves a stale guard behind.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
     const QString path =
         folder + QStringLiteral("/%1-%2.lock").arg(key).arg(static_cast<qulonglong>(getuid()));
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) return;
+    if (fd_ < 0)
+        return;
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd_);
         fd_ = -1;
@@ -49,7 +53,8 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& key) {
 }
 
 SingleInstanceGuard::~SingleInstanceGuard() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 #endif

@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
     }
 
     AppMainFunction appMain = loadApplication(applicationLibraryPath());
-    if (appMain == nullptr) return kExitFailure;
+    if (appMain == nullptr)
+        return kExitFailure;
 
     auto engine = std::make_unique<QQmlEngine>();
     auto window = createMainWindow();
@@ -138,7 +139,8 @@ int main(int argc, char** argv) {
     // Closing the window ends the program (the last window closed quits the event loop).
 
     const int started = appMain(argc, argv, &services);
-    if (started != 0) return started;
+    if (started != 0)
+        return started;
     const int code = application.exec();
     // The root items belong to the engine; remove them before the engine goes.
     window.reset();

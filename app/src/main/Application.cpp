@@ -55,7 +55,8 @@ void Application::registerWindowReadyAction() {
     // created and laid out: the window is then shown and maximised with its content in place.
     WindowFrameKit* frameKit = services_.windowFrameKit;
     QTimer::singleShot(0, this, [this, frameKit] {
-        if (!root_) return;
+        if (!root_)
+            return;
         frameKit->setReadyToShow();
         frameKit->show();
         if (qEnvironmentVariableIsSet("EBOOK_SCREENSHOT")) {
@@ -108,7 +109,8 @@ void Application::takeScreenshotWhenAsked() {
     QTimer::singleShot(delayMs > 0 ? delayMs : 500, window, [window, path] {
         const QImage image = window->grabWindow();
         const bool saved = !image.isNull() && image.save(path);
-        if (!saved) qCCritical(lcStartUp) << "could not save the screenshot to" << path;
+        if (!saved)
+            qCCritical(lcStartUp) << "could not save the screenshot to" << path;
         QCoreApplication::exit(saved ? 0 : 1);
     });
 }

@@ -2,14 +2,18 @@
 
 #include "platform/WindowFrameKit.h"
 
-bool WindowControls::isMaximized() const { return frameKit_ && frameKit_->isMaximized(); }
+bool WindowControls::isMaximized() const {
+    return frameKit_ && frameKit_->isMaximized();
+}
 
 void WindowControls::minimize() {
-    if (frameKit_) frameKit_->minimize();
+    if (frameKit_)
+        frameKit_->minimize();
 }
 
 void WindowControls::toggleMaximized() {
-    if (!frameKit_) return;
+    if (!frameKit_)
+        return;
     if (frameKit_->isMaximized()) {
         frameKit_->restore();
     } else {
@@ -19,9 +23,11 @@ void WindowControls::toggleMaximized() {
 }
 
 void WindowControls::close() {
-    if (frameKit_) frameKit_->close();
+    if (frameKit_)
+        frameKit_->close();
 }
 
 void WindowControls::startDragging() {
-    if (frameKit_) frameKit_->startDragging();
+    if (frameKit_)
+        frameKit_->startDragging();
 }

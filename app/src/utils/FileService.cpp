@@ -16,10 +16,13 @@ namespace {
 struct MoveError {};
 
 void moveFileReplacing(const QString& from, const QString& to) {
-    if (QFileInfo::exists(to) && !QFile::remove(to)) throw MoveError{};
-    if (QFile::rename(from, to)) return;
+    if (QFileInfo::exists(to) && !QFile::remove(to))
+        throw MoveError{};
+    if (QFile::rename(from, to))
+        return;
     // Across file systems a rename fails: copy, then remove the original.
-    if (!QFile::copy(from, to) || !QFile::remove(from)) throw MoveError{};
+    if (!QFile::copy(from, to) || !QFile::remove(from))
+        throw MoveError{};
 }
 
 }  // namespace
@@ -35,12 +38,14 @@ QString FileService::normalise(const QString& path) {
 
 QString FileService::joinPath(std::initializer_list<QString> parts) {
     QStringList list;
-    for (const QString& part : parts) list << part;
+    for (const QString& part : parts)
+        list << part;
     return normalise(list.join(QLatin1Char('/')));
 }
 
 QString FileService::getLocalDirectory() const {
-    const QString local = QProcessEnvironment::systemEnvironment().value(QStringLiteral("LOCALAPPDATA"));
+    const QString local =
+        QProcessEnvironment::systemEnvironment().value(QStringLiteral("LOCALAPPDATA"));
     return local.isEmpty() ? QDir::currentPath() : local;
 }
 
@@ -64,7 +69,8 @@ QCoro::Task<> FileService::init() {
     auto makeSubFolder = [&](const char* name) {
         const QString path = normalise(data + QLatin1String(name));
         // Created without parents: the data folder exists at this point.
-        if (!QFileInfo::exists(path)) QDir().mkdir(path);
+        if (!QFileInfo::exists(path))
+            QDir().mkdir(path);
         return path;
     };
     audioDir_ = makeSubFolder("/audio");
@@ -91,7 +97,8 @@ void FileService::replaceDirectoryWithFiles(const QString& source, const QString
                                                      QDir::Hidden | QDir::System)) {
             return;
         }
-        if (!QDir().mkpath(destination)) throw MoveError{};
+        if (!QDir().mkpath(destination))
+            throw MoveError{};
         const QFileInfoList entries = sourceDir.entryInfoList(
             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
         for (const QFileInfo& entry : entries) {
@@ -102,7 +109,8 @@ void FileService::replaceDirectoryWithFiles(const QString& source, const QString
                 moveFileReplacing(entry.absoluteFilePath(), target);
             }
         }
-        if (!sourceDir.removeRecursively()) throw MoveError{};
+        if (!sourceDir.removeRecursively())
+            throw MoveError{};
     } catch (const MoveError&) {
         qCWarning(lcFiles) << "could not move all legacy data from" << source;
     }
@@ -110,10 +118,12 @@ void FileService::replaceDirectoryWithFiles(const QString& source, const QString
 
 void FileService::deleteLegacyProgramFile() const {
     const QString path = joinPath({QDir::currentPath(), kLegacyProgramFile});
-    if (!QFileInfo::exists(path)) return;
+    if (!QFileInfo::exists(path))
+        return;
     // Not awaited: start-up goes on while the old program file is removed.
     QTimer::singleShot(0, [path] {
-        if (!QFile::remove(path)) qCWarning(lcFiles) << "could not delete" << path;
+        if (!QFile::remove(path))
+            qCWarning(lcFiles) << "could not delete" << path;
     });
 }
 
@@ -121,7 +131,9 @@ QString FileService::getBookPath(qint64 id) const {
     return normalise(booksDir_ + QLatin1Char('/') + QString::number(id) + QStringLiteral(".db"));
 }
 
-bool FileService::hasBookFile(qint64 id) const { return QFileInfo::exists(getBookPath(id)); }
+bool FileService::hasBookFile(qint64 id) const {
+    return QFileInfo::exists(getBookPath(id));
+}
 
 QString FileService::getAudioDir(qint64 id) const {
     return normalise(audioDir_ + QLatin1Char('/') + QString::number(id));
@@ -141,7 +153,9 @@ bool FileService::existsAudio(qint64 id, const QString& fileName) const {
     return QFileInfo::exists(getAudioPath(id, fileName));
 }
 
-QString FileService::lastUrlSegment(const QString& url) { return safeFileName(url); }
+QString FileService::lastUrlSegment(const QString& url) {
+    return safeFileName(url);
+}
 
 QString FileService::safeFileName(const QString& name) {
     // File names come from server data: only the last segment is used, and names that would
@@ -164,7 +178,8 @@ QString FileService::existsFilePath(const QString& folder, const QString& url) c
 
 bool FileService::deleteAudioFilesByBookId(qint64 id) const {
     const QString path = getAudioDir(id);
-    if (!QFileInfo::exists(path)) return true;
+    if (!QFileInfo::exists(path))
+        return true;
     QDir dir(path);
     return dir.removeRecursively() && QDir().mkpath(path);
 }

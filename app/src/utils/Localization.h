@@ -31,8 +31,9 @@ public:
     // Switches the language and saves it for the next start.
     void setLocale(const QString& locale);
 
-    // The text of a key in the current language; the key itself when it is missing.
-    Q_INVOKABLE QString tr(const QString& key, const QStringList& args = {}) const;
+    // The text of a key in the current language; the key itself when it is missing. (Not "tr":
+    // QObject already has a static tr() that would silently take a plain C string.)
+    Q_INVOKABLE QString text(const QString& key, const QStringList& args = {}) const;
 
 signals:
     void localeChanged();
@@ -49,5 +50,5 @@ private:
 
 // Shorthand for C++ callers.
 inline QString trKey(const char* key, const QStringList& args = {}) {
-    return Localization::instance().tr(QString::fromLatin1(key), args);
+    return Localization::instance().text(QString::fromLatin1(key), args);
 }

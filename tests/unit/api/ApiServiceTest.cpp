@@ -54,7 +54,7 @@ TEST_F(ApiServiceTest, ErrorAnswersBecomeReadyToShowFailuresAndAreReported) {
 
         const bool translated = c.expectedMessage.startsWith("toast.");
         const QString expected =
-            translated ? Localization::instance().tr(c.expectedMessage) : c.expectedMessage;
+            translated ? Localization::instance().text(c.expectedMessage) : c.expectedMessage;
         if (translated)
             EXPECT_NE(expected, c.expectedMessage) << "no translation";
         ASSERT_TRUE(result.isLeft()) << path.toStdString();

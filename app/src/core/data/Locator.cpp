@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/data/ServiceLocator.h"
-#include "platform/PlatformServices.h"
 #include "platform/AudioPlaybackService.h"
 #include "platform/ConnectivityWatcher.h"
 #include "platform/DeviceInfo.h"
+#include "platform/PlatformServices.h"
 #include "platform/UrlLauncher.h"
 #include "platform/UuidGenerator.h"
 #include "platform/WindowFrameKit.h"
@@ -32,11 +32,13 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
     if (platform.connectivityWatcher) {
         registry.registerInstance<ConnectivityWatcher>(unowned(platform.connectivityWatcher));
     }
-    if (platform.urlLauncher) registry.registerInstance<UrlLauncher>(unowned(platform.urlLauncher));
+    if (platform.urlLauncher)
+        registry.registerInstance<UrlLauncher>(unowned(platform.urlLauncher));
     if (platform.uuidGenerator) {
         registry.registerInstance<UuidGenerator>(unowned(platform.uuidGenerator));
     }
-    if (platform.deviceInfo) registry.registerInstance<DeviceInfo>(unowned(platform.deviceInfo));
+    if (platform.deviceInfo)
+        registry.registerInstance<DeviceInfo>(unowned(platform.deviceInfo));
     if (platform.windowFrameKit) {
         registry.registerInstance<WindowFrameKit>(unowned(platform.windowFrameKit));
     }

@@ -21,17 +21,21 @@ constexpr std::array<KnownServerText, 5> kKnownServerTexts{{
 }};
 
 QString displayMessage(const nlohmann::ordered_json& map) {
-    if (!map.is_object()) return {};
+    if (!map.is_object())
+        return {};
     auto it = map.find("display_message");
-    if (it == map.end() || !it->is_string()) return {};
+    if (it == map.end() || !it->is_string())
+        return {};
     return QString::fromStdString(it->get<std::string>());
 }
 
 // The code is written as text and read back as an integer, so "401" and 401 both count.
 int errorCode(const nlohmann::ordered_json& map) {
-    if (!map.is_object()) return 0;
+    if (!map.is_object())
+        return 0;
     auto it = map.find("errorCode");
-    if (it == map.end() || it->is_null()) return 0;
+    if (it == map.end() || it->is_null())
+        return 0;
     const QString text = it->is_string() ? QString::fromStdString(it->get<std::string>())
                                          : QString::fromStdString(it->dump());
     bool ok = false;
@@ -46,7 +50,7 @@ ServerFailure ServerFailure::fromJson(const nlohmann::ordered_json& map) {
     const QString lower = message.toLower();
     for (const auto& known : kKnownServerTexts) {
         if (lower == QLatin1String(known.serverText)) {
-            message = Localization::instance().tr(QString::fromLatin1(known.translationKey));
+            message = Localization::instance().text(QString::fromLatin1(known.translationKey));
             break;
         }
     }
@@ -55,7 +59,7 @@ ServerFailure ServerFailure::fromJson(const nlohmann::ordered_json& map) {
 
 ServerFailure ServerFailure::fromTransport(TransportError kind) {
     const char* key = kind == TransportError::tls ? "toast.serverError" : "toast.no_internet";
-    return ServerFailure{0, Localization::instance().tr(QString::fromLatin1(key))};
+    return ServerFailure{0, Localization::instance().text(QString::fromLatin1(key))};
 }
 
 ServerFailure ServerFailure::fromException(const std::exception& error) {

@@ -1,19 +1,23 @@
 #include "platform/qt/QtWindowFrameKit.h"
 
 void QtWindowFrameKit::show() {
-    if (window_ && ready_) window_->show();
+    if (window_ && ready_)
+        window_->show();
 }
 
 void QtWindowFrameKit::maximize() {
-    if (window_ && ready_) window_->showMaximized();
+    if (window_ && ready_)
+        window_->showMaximized();
 }
 
 void QtWindowFrameKit::minimize() {
-    if (window_) window_->showMinimized();
+    if (window_)
+        window_->showMinimized();
 }
 
 void QtWindowFrameKit::restore() {
-    if (window_) window_->showNormal();
+    if (window_)
+        window_->showNormal();
 }
 
 bool QtWindowFrameKit::isMaximized() const {
@@ -21,9 +25,11 @@ bool QtWindowFrameKit::isMaximized() const {
 }
 
 void QtWindowFrameKit::close() {
-    if (window_) window_->close();
+    if (window_)
+        window_->close();
 }
 
 void QtWindowFrameKit::startDragging() {
-    if (window_) window_->startSystemMove();
+    if (window_)
+        window_->startSystemMove();
 }

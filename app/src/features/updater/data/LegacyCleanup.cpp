@@ -1,0 +1,84 @@
+#include "features/updater/data/LegacyCleanup.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <chrono>
+
+#include "core/errors/ErrorHooks.h"
+#include "core/usecases/Clock.h"
+#include "utils/FileService.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+Q_LOGGING_CATEGORY(lcLegacy, "ebook.legacy")
+
+namespace {
+
+// True when the old data folder still holds files: the move into the new data folder did not
+// finish, and deleting them would lose the user's books and settings.
+bool holdsUnmovedData(const QString& legacyFolder) {
+    QDirIterator it(legacyFolder + QStringLiteral("/data"),
+                    QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    return it.hasNext();
+}
+
+// Deletes everything it can; false when something could not be removed (a file in use).
+bool removeFolder(const QString& path) {
+    return QDir(path).removeRecursively();
+}
+
+}  // namespace
+
+void LegacyCleanup::closeAppAndDelete() {
+    closeAppWithPath();
+    closeApp();
+    deleteOldFolder(kDeleteChances);  // not awaited
+}
+
+void LegacyCleanup::closeAppWithPath() const {
+    QString folder = QDir::currentPath();
+    folder.replace(kCurrentFolderName, kLegacyFolderName);
+    const QString program = FileService::joinPath({folder, kLegacyProgramFile});
+    // A program file that cannot be deleted (still running) is left for the next start.
+    if (QFileInfo::exists(program) && !QFile::remove(program)) {
+        qCWarning(lcLegacy) << "could not delete the old program file" << program;
+    }
+}
+
+void LegacyCleanup::closeApp() const {
+#ifdef _WIN32
+    HWND window = FindWindowW(nullptr, reinterpret_cast<LPCWSTR>(kLegacyWindowTitle.utf16()));
+    if (window != nullptr)
+        PostMessageW(window, WM_CLOSE, 0, 0);
+#endif
+    // Elsewhere the old generation never existed, so there is no window to close.
+}
+
+QCoro::Task<> LegacyCleanup::deleteOldFolder(int chance) {
+    const QString folder =
+        FileService::joinPath({FileService::instance().getLocalDirectory(), kLegacyFolderName});
+    while (true) {
+        if (!QFileInfo::exists(folder))
+            co_return;
+        if (QDir(folder) == QDir(QDir::currentPath()))
+            co_return;
+        if (holdsUnmovedData(folder)) {
+            qCWarning(lcLegacy) << "the old folder still holds data; it is kept for now" << folder;
+            co_return;
+        }
+        if (removeFolder(folder))
+            co_return;
+        if (chance <= 0) {
+            qCWarning(lcLegacy) << "could not delete the old folder" << folder;
+            co_return;
+        }
+        --chance;
+        co_await clock_.sleep(std::chrono::seconds(3));
+    }
+}

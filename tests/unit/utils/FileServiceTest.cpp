@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "AsyncTest.h"
+#include "TempFolder.h"
+#include "utils/FileService.h"
+
+namespace {
+
+class FileServiceTest : public ::testing::Test {
+protected:
+    TempFolder local;
+    ScopedEnv env{"LOCALAPPDATA", local.path().toUtf8()};
+    FileService& files = FileService::instance();
+
+    void init() { await(files.init()); }
+    QString data(const QString& relative) const {
+        return local.filePath(QStringLiteral("Varaqon_eBook/data/") + relative);
+    }
+};
+
+}  // namespace
+
+TEST_F(FileServiceTest, FirstStartLaysOutTheDataFolderAndMovesNothing) {
+    init();
+    for (const char* sub : {"db", "audio", "files"}) {
+        EXPECT_TRUE(QFileInfo(data(QString::fromLatin1(sub))).isDir()) << sub;
+    }
+    EXPECT_FALSE(local.exists("Varaqon eBook"));
+    EXPECT_EQ(files.getBookPath(12), data("db/12.db"));
+    EXPECT_EQ(files.getAudioPath(7, "a.mp3"), data("audio/7/a.mp3"));
+}
+
+TEST_F(FileServiceTest, LegacyDataIsMovedReplacingSameNamedFilesAndEmptyFoldersStay) {
+    local.write("Varaqon eBook/data/db/12.db", "legacy book");
+    local.write("Varaqon eBook/data/audio/7/a.mp3", "legacy track");
+    local.write("Varaqon_eBook/data/db/12.db", "older copy");
+    QDir().mkpath(local.filePath("Varaqon eBook/data/files"));  // empty: left in place
+
+    init();
+
+    EXPECT_EQ(local.read("Varaqon_eBook/data/db/12.db"), "legacy book");
+    EXPECT_EQ(local.read("Varaqon_eBook/data/audio/7/a.mp3"), "legacy track");
+    EXPECT_FALSE(local.exists("Varaqon eBook/data/db"));
+    EXPECT_FALSE(local.exists("Varaqon eBook/data/audio"));
+    EXPECT_TRUE(local.exists("Varaqon eBook/data/files"));
+}
+
+TEST_F(FileServiceTest, AFolderThatCannotBeMovedKeepsItsFilesAndTheOthersGoOn) {
+    local.write("Varaqon eBook/data/db/12.db", "legacy book");
+    local.write("Varaqon eBook/data/audio/7/a.mp3", "legacy track");
+    // A folder where a file of the same name is expected: that file cannot be replaced.
+    QDir().mkpath(data("db/12.db/blocker"));
+
+    init();
+
+    EXPECT_EQ(local.read("Varaqon eBook/data/db/12.db"), "legacy book");  // not lost
+    EXPECT_EQ(local.read("Varaqon_eBook/data/audio/7/a.mp3"), "legacy track");
+}
+
+TEST_F(FileServiceTest, AudioLookUpsUseTheLastUrlSegmentOnly) {
+    init();
+    const QString folder = files.openAudioDir(5);
+    EXPECT_EQ(files.existsFilePath(folder, "https://files/x/track01.mp3"), QString());
+    local.write("Varaqon_eBook/data/audio/5/track01.mp3");
+    EXPECT_EQ(files.existsFilePath(folder, "https://files/x/track01.mp3"),
+              data("audio/5/track01.mp3"));
+    EXPECT_TRUE(await(files.exists(folder, "https://files/x/track01.mp3")));
+    // Names from the server never leave the audiobook's folder.
+    EXPECT_EQ(files.getAudioPath(5, "../../secret"), data("audio/5/secret"));
+    EXPECT_EQ(files.getAudioPath(5, ".."), data("audio/5/_"));
+}
+
+TEST_F(FileServiceTest, DeletingAudioFilesEmptiesTheFolderAndCreatesNoneWhenMissing) {
+    init();
+    EXPECT_TRUE(files.deleteAudioFilesByBookId(99));
+    EXPECT_FALSE(local.exists("Varaqon_eBook/data/audio/99"));
+
+    local.write("Varaqon_eBook/data/audio/8/t1.mp3");
+    EXPECT_TRUE(files.deleteAudioFilesByBookId(8));
+    EXPECT_TRUE(QDir(data("audio/8")).isEmpty());
+}
