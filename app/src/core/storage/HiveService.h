@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "core/storage/BoxStore.h"
+
+class CredentialStore;
+
+// Opens the program's local stores at start: the record boxes and the encrypted settings
+// box, whose key lives in the operating system's credential store. The stores stay open for
+// the rest of the run.
+class HiveService {
+public:
+    static inline const QString kBooks = QStringLiteral("books");
+    static inline const QString kAuthors = QStringLiteral("authors");
+    static inline const QString kAudios = QStringLiteral("audios");
+    static inline const QString kAudioItems = QStringLiteral("audio_items");
+    static inline const QString kPrefBox = QStringLiteral("pref_box");
+    // The credential-store entry holding the settings box key as standard Base64.
+    static inline const QString kKeyEntry = QStringLiteral("pref_box_key");
+    // The record boxes, in the order they are opened.
+    static inline const QStringList kRecordBoxes{kBooks, kAudios, kAudioItems, kAuthors};
+
+    using RecordTypes = std::function<void(BoxStore&)>;
+
+    // Registers every record type of the program with its fixed type id and its box.
+    static void registerRecordTypes(BoxStore& store);
+
+    // Opens the store in `storeFolder` (created when missing): registers the record types,
+    // opens the record boxes, then the settings box with the key from `credentials` (made on
+    // the first start) and attaches it to AppPref. A settings box that does not decrypt with
+    // the stored key is moved aside and started empty. Throws BoxStoreError when a box cannot
+    // be opened or the stored key is not 32 bytes of valid Base64.
+    static QCoro::Task<> init(QString storeFolder, CredentialStore& credentials,
+                              RecordTypes recordTypes = &HiveService::registerRecordTypes);
+
+    static bool isInitialized();
+    // The open store; throws BoxStoreError before init().
+    static BoxStore& store();
+    // Closes every box and detaches AppPref (a later init() opens them again).
+    static void close();
+
+private:
+    static QCoro::Task<QByteArray> settingsKey(CredentialStore& credentials);
+    static UntypedBox& openSettingsBox(BoxStore& store, const QByteArray& key);
+    static QString moveAside(const QString& boxPath);
+};

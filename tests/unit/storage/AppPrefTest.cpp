@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "AsyncTest.h"
+#include "StorageTestSupport.h"
+#include "core/storage/AppPref.h"
+#include "core/storage/BoxStore.h"
+
+using namespace storage_test;
+
+namespace {
+
+class AppPrefTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<BoxStore> store;
+
+    AppPrefTest() { reopen(); }
+    ~AppPrefTest() override { AppPref::attach(nullptr); }
+
+    void reopen() {
+        AppPref::attach(nullptr);
+        store.reset();
+        store = std::make_unique<BoxStore>(dir.path());
+        AppPref::attach(&store->openUntypedBox("pref_box"));
+    }
+};
+
+}  // namespace
+
+TEST_F(AppPrefTest, FirstStartGivesTheDefaults) {
+    finish(AppPref::setCounter());
+    EXPECT_EQ(AppPref::counter(), 1);
+    EXPECT_FALSE(AppPref::getObject().has_value());
+    EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
+    EXPECT_EQ(AppPref::getString(AppPref::kReadingBackground), "");
+    EXPECT_FALSE(AppPref::getBool(AppPref::kIsNight));
+    EXPECT_FALSE(AppPref::getBool(AppPref::kOnlySarvoz));
+    EXPECT_EQ(AppPref::getNumber(AppPref::kReadingFontSize, 20), 20);
+    EXPECT_EQ(AppPref::getNumber(AppPref::kAudioSpeed, 1.0), 1.0);
+}
+
+TEST_F(AppPrefTest, SignOutRemovesOnlyTheSessionAndEverythingElseIsDurable) {
+    finish(AppPref::setCounter());
+    finish(AppPref::setCounter());
+    finish(AppPref::putString(AppPref::kToken, "t-1"));
+    finish(AppPref::putObject({{"token", "t-1"},
+                               {"username", "aziz"},
+                               {"first_name", "Aziz"},
+                               {"last_name", "Karimov"}}));
+    finish(AppPref::putBool(AppPref::kIsNight, true));
+    finish(AppPref::putString(AppPref::kOnlySarvoz, "true"));  // true/false also come as text
+    finish(AppPref::putNumber(AppPref::kReadingFontSize, 26));
+    finish(AppPref::putString(AppPref::kReadingBackground, "yellow"));
+    finish(AppPref::putNumber(AppPref::kAudioSpeed, 1.5));
+
+    finish(AppPref::remove(AppPref::kToken));
+    finish(AppPref::remove(AppPref::kUser));
+    reopen();
+
+    EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
+    EXPECT_FALSE(AppPref::getObject().has_value());
+    EXPECT_EQ(AppPref::counter(), 2);
+    EXPECT_TRUE(AppPref::getBool(AppPref::kIsNight));
+    EXPECT_TRUE(AppPref::getBool(AppPref::kOnlySarvoz));
+    EXPECT_EQ(AppPref::getNumber(AppPref::kReadingFontSize, 20), 26);
+    EXPECT_TRUE(store->box<QCborValue>("pref_box").get(AppPref::kReadingFontSize)->isDouble());
+    EXPECT_EQ(AppPref::getString(AppPref::kReadingBackground), "yellow");
+    EXPECT_EQ(AppPref::getNumber(AppPref::kAudioSpeed, 1.0), 1.5);
+}
+
+TEST_F(AppPrefTest, UserRecordGoesThroughTheGivenBuilder) {
+    finish(AppPref::putObject({{"username", "aziz"}, {"first_name", "Aziz"}}));
+    const auto name = AppPref::getObject<QString>([](const QVariantMap& user) {
+        return user.value("first_name").toString() + "/" + user.value("username").toString();
+    });
+    EXPECT_EQ(name, "Aziz/aziz");
+}
+
+TEST_F(AppPrefTest, NotifierAnnouncesChangedKeys) {
+    QSignalSpy spy(AppPref::notifier(), &AppPrefNotifier::keyChanged);
+    finish(AppPref::putBool(AppPref::kOnlySarvoz, true));
+    finish(AppPref::remove(AppPref::kOnlySarvoz));
+    finish(AppPref::remove(AppPref::kOnlySarvoz));  // absent: no change
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(1).at(0).toString(), "only_sarvoz");
+}
+
+TEST_F(AppPrefTest, WritesWithoutTheSettingsBoxFail) {
+    AppPref::attach(nullptr);
+    EXPECT_THROW(finish(AppPref::putString(AppPref::kToken, "x")), BoxStoreError);
+    EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
+}

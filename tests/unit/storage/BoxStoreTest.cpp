@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "AsyncTest.h"
+#include "StorageTestSupport.h"
+#include "core/storage/BoxStore.h"
+
+using namespace storage_test;
+
+namespace {
+
+class BoxStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    std::unique_ptr<BoxStore> openStore(TrackAdapter adapter = TrackAdapter()) {
+        auto store = std::make_unique<BoxStore>(dir.path());
+        store->registerAdapter(std::move(adapter));
+        return store;
+    }
+
+    static std::string errorOf(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const BoxStoreError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+};
+
+const Track kLongTrack{9007199254740993LL,
+                       QStringLiteral("Ўтган кунлар"),
+                       true,
+                       1.25,
+                       12,
+                       {{0, QStringLiteral("Kirish")}, {95, QStringLiteral("Birinchi qism")}}};
+const Track kShortTrack{-4, QString(), false, 0.0, std::nullopt, {}};
+
+}  // namespace
+
+TEST_F(BoxStoreTest, RecordsSurviveReopenExactlyAndInKeyOrder) {
+    {
+        auto store = openStore();
+        Box<Track>& box = store->openBox<Track>("tracks");
+        finish(box.putAll({{10, kShortTrack}, {-3, kLongTrack}, {2, kShortTrack}}));
+        finish(box.put(2, kLongTrack));  // replaces
+        UntypedBox& mixed = store->openUntypedBox("mixed");
+        finish(mixed.putAll({{"b", QCborValue(1)}, {7, QCborValue(2)}, {"a", QCborValue(3)}}));
+    }
+    auto store = openStore();
+    Box<Track>& box = store->openBox<Track>("tracks");
+    EXPECT_EQ(box.keys(), (QList<BoxKey>{-3, 2, 10}));
+    EXPECT_EQ(box.values(), (std::vector<Track>{kLongTrack, kLongTrack, kShortTrack}));
+    EXPECT_EQ(box.get(-3)->id, 9007199254740993LL);
+    EXPECT_FALSE(box.get(99).has_value());
+    EXPECT_EQ(store->openUntypedBox("mixed").keys(), (QList<BoxKey>{7, "a", "b"}));
+}
+
+TEST_F(BoxStoreTest, RemoveAndClearAreDurable) {
+    {
+        auto store = openStore();
+        Box<Track>& box = store->openBox<Track>("tracks");
+        finish(box.putAll({{1, kShortTrack}, {2, kShortTrack}, {3, kShortTrack}}));
+        finish(box.remove(2));
+        finish(box.removeAll({3, 99}));
+        EXPECT_EQ(box.keys(), QList<BoxKey>{1});
+        UntypedBox& other = store->openUntypedBox("other");
+        finish(other.put("x", QCborValue(true)));
+        finish(other.clear());
+    }
+    auto store = openStore();
+    EXPECT_EQ(store->openBox<Track>("tracks").keys(), QList<BoxKey>{1});
+    EXPECT_TRUE(store->openUntypedBox("other").isEmpty());
+}
+
+TEST_F(BoxStoreTest, StoredRecordThatLacksAFieldOrHasAnotherTypeIsAnError) {
+    struct Case {
+        std::function<void(BoxFields&)> alter;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {[](BoxFields& f) {
+             QCborMap map = f.toCbor();
+             map.remove(1);
+             f = BoxFields(map, {}, {});
+         },
+         "box \"tracks\", key 5: field 1 is missing (expected text)"},
+        {[](BoxFields& f) { f.setString(0, "17"); }, "field 0 holds text, expected integer"},
+        {[](BoxFields& f) { f.setString(4, "x"); }, "field 4 holds text, expected integer or null"},
+        {[](BoxFields& f) {
+             f.setList(5, QCborArray{QCborMap{{0, 1}}});
+         },
+         "key 5, field 5[0]: field 1 is missing (expected text)"},
+    };
+    for (const Case& c : cases) {
+        QDir(dir.path()).removeRecursively();
+        {
+            auto store = openStore(TrackAdapter(7, c.alter));
+            finish(store->openBox<Track>("tracks").put(5, kLongTrack));
+        }
+        const std::string message = errorOf([&] { openStore()->openBox<Track>("tracks"); });
+        EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+    }
+}
+
+TEST_F(BoxStoreTest, FailedBatchLeavesMemoryAndFileAsTheyWere) {
+    std::vector<std::pair<BoxKey, Track>> big;
+    for (int i = 100; i < 400; ++i)
+        big.emplace_back(i, Track{i, QString(2000, QLatin1Char('x')), false, 0, {}, {}});
+    {
+        auto store = openStore();
+        Box<Track>& box = store->openBox<Track>("tracks");
+        finish(box.putAll({{1, kLongTrack}}));
+        QSignalSpy changes(&box, &BoxBase::changed);
+
+        // A full disk: the file may not grow by more than one page.
+        sqlite3* db = box.file().handle();
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &statement, nullptr);
+        sqlite3_step(statement);
+        const int pages = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        const QByteArray limit = "PRAGMA max_page_count=" + QByteArray::number(pages + 1);
+        sqlite3_exec(db, limit.constData(), nullptr, nullptr, nullptr);
+
+        big.emplace_back(1, kShortTrack);  // would replace a stored record
+        const std::string message = errorOf([&] { finish(box.putAll(big)); });
+        EXPECT_NE(message.find("box \"tracks\""), std::string::npos) << message;
+        EXPECT_NE(message.find("full"), std::string::npos) << message;
+        EXPECT_EQ(box.keys(), QList<BoxKey>{1});
+        EXPECT_EQ(box.get(1), kLongTrack);
+        EXPECT_EQ(changes.count(), 0);
+        // The box stays usable.
+        finish(box.put(2, kShortTrack));
+    }
+    auto store = openStore();
+    Box<Track>& box = store->openBox<Track>("tracks");
+    EXPECT_EQ(box.keys(), (QList<BoxKey>{1, 2}));
+    EXPECT_EQ(box.get(1), kLongTrack);
+}
+
+TEST_F(BoxStoreTest, ChangeSignalFollowsTheWriteWithItsKeys) {
+    auto store = openStore();
+    Box<Track>& box = store->openBox<Track>("tracks");
+    // Each announcement: the keys, and whether memory held them when it came.
+    std::vector<std::pair<QList<BoxKey>, QList<bool>>> seen;
+    QObject::connect(&box, &BoxBase::changed, [&](const QList<BoxKey>& keys) {
+        QList<bool> present;
+        for (const BoxKey& key : keys)
+            present.append(box.containsKey(key));
+        seen.emplace_back(keys, present);
+    });
+    finish(box.putAll({{3, kShortTrack}, {1, kShortTrack}, {3, kLongTrack}}));
+    finish(box.remove(3));
+    finish(box.remove(3));  // absent: nothing written, nothing announced
+    const std::vector<std::pair<QList<BoxKey>, QList<bool>>> expected{{{1, 3}, {true, true}},
+                                                                      {{3}, {false}}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(BoxStoreTest, OpeningFailsClearly) {
+    struct Case {
+        const char* name;
+        std::function<void(BoxStore&)> prepare;
+        QString box;
+        std::string expected;
+    };
+    std::unique_ptr<BoxStore> holder;
+    const std::vector<Case> cases{
+        {"not a database",
+         [](BoxStore& store) {
+             QFile file(store.pathOf("tracks"));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray(4096, 'z'));
+         },
+         "tracks", "not a database"},
+        {"in use by another store",
+         [&](BoxStore&) {
+             holder = openStore();
+             holder->openBox<Track>("tracks");
+         },
+         "tracks", "in use by another process"},
+        {"other record type",
+         [&](BoxStore&) {
+             finish(openStore(TrackAdapter(8))->openBox<Track>("tracks").put(1, kShortTrack));
+         },
+         "tracks", "holds records of type 8, not of type 7"},
+        {"file name outside the folder", [](BoxStore&) {}, "../tracks", "not a valid box name"},
+    };
+    for (const Case& c : cases) {
+        QDir(dir.path()).removeRecursively();
+        auto store = openStore();
+        c.prepare(*store);
+        const std::string message = errorOf([&] { store->openBox<Track>(c.box); });
+        EXPECT_NE(message.find(c.expected), std::string::npos) << c.name << ": " << message;
+        holder.reset();
+    }
+}
+
+TEST_F(BoxStoreTest, RecordTypesAreRegisteredOnceBeforeAnyBoxOpens) {
+    struct NoteAdapter : TypeAdapter<QString> {
+        int id;
+        explicit NoteAdapter(int id) : id(id) {}
+        int typeId() const override { return id; }
+        BoxFields write(const QString&) const override { return {}; }
+        QString read(const BoxFields&) const override { return {}; }
+    };
+    BoxStore store(dir.path());
+    store.registerAdapter(TrackAdapter(7));
+    EXPECT_THROW(store.registerAdapter(TrackAdapter(9)), BoxStoreError);  // same type again
+    EXPECT_THROW(store.registerAdapter(NoteAdapter(7)), BoxStoreError);   // id taken
+    store.openUntypedBox("settings");
+    EXPECT_THROW(store.registerAdapter(NoteAdapter(9)), BoxStoreError);  // a box is open
+    EXPECT_THROW(store.openBox<QString>("notes"), BoxStoreError);        // never registered
+    EXPECT_THROW(store.box<Track>("settings"), BoxStoreError);           // holds other values
+}

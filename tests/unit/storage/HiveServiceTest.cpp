@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QTemporaryDir>
+
+#include "AsyncTest.h"
+#include "StorageTestSupport.h"
+#include "core/storage/AppPref.h"
+#include "core/storage/BoxDecryptionError.h"
+#include "core/storage/HiveBoxes.h"
+#include "core/storage/HiveService.h"
+
+using namespace storage_test;
+
+namespace {
+
+class HiveServiceTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    MemoryCredentialStore credentials;
+
+    ~HiveServiceTest() override { HiveService::close(); }
+
+    QString folder() const { return dir.filePath("hive"); }
+
+    void init() {
+        finish(HiveService::init(folder(), credentials, [](BoxStore& store) {
+            store.registerAdapter(TrackAdapter(0), HiveService::kBooks);
+        }));
+    }
+
+    QStringList unreadableCopies() const {
+        return QDir(folder()).entryList({"pref_box.unreadable-*.box.sqlite"}, QDir::Files);
+    }
+};
+
+// Runs one statement on a closed box file.
+void changeFile(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST_F(HiveServiceTest, SettingsAreEncryptedUnderAKeyKeptInTheCredentialStore) {
+    init();
+    const QString key = credentials.entries.at(HiveService::kKeyEntry);
+    EXPECT_EQ(QByteArray::fromBase64(key.toLatin1()).size(), 32);
+    finish(AppPref::putString(AppPref::kToken, "tok-5f1e9a"));
+    finish(AppPref::putObject({{"username", "dilnoza@example.uz"}, {"token", "tok-5f1e9a"}}));
+    finish(AppPref::putNumber(AppPref::kReadingFontSize, 24));
+    HiveService::close();
+
+    const QByteArray raw = allFileBytes(folder());
+    for (const char* clear : {"tok-5f1e9a", "dilnoza", "token", "reading_font_size", "user"})
+        EXPECT_FALSE(raw.contains(clear)) << clear;
+
+    init();  // the same key is reused
+    EXPECT_EQ(credentials.entries.at(HiveService::kKeyEntry), key);
+    EXPECT_EQ(AppPref::getString(AppPref::kToken), "tok-5f1e9a");
+    EXPECT_EQ(AppPref::getObject()->value("username"), "dilnoza@example.uz");
+    EXPECT_EQ(AppPref::getNumber(AppPref::kReadingFontSize, 20), 24);
+}
+
+TEST_F(HiveServiceTest, SettingsBoxOfALostKeyIsKeptAsideAndStartedAfresh) {
+    init();
+    finish(AppPref::putString(AppPref::kToken, "old"));
+    finish(HiveBoxes::bookBox<Track>().put(3, Track{3, "kept", false, 0, {}, {}}));
+    HiveService::close();
+
+    credentials.entries.clear();  // the credential entry was lost: a new key is made
+    init();
+    EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
+    EXPECT_EQ(HiveBoxes::bookBox<Track>().get(3)->title, "kept");
+    ASSERT_EQ(unreadableCopies().size(), 1);
+    finish(AppPref::setCounter());
+    HiveService::close();
+
+    init();  // the fresh box is the settings box from now on
+    EXPECT_EQ(AppPref::counter(), 1);
+    EXPECT_EQ(unreadableCopies().size(), 1);
+}
+
+TEST_F(HiveServiceTest, AlteredOrSwappedValuesAreDetected) {
+    const QByteArray key = BoxEncryption::generateKey();
+    const std::vector<const char*> alterations{
+        "UPDATE records SET value = substr(value, 1, 20) || "
+        "(CASE WHEN substr(value, 21, 1) = x'00' THEN x'01' ELSE x'00' END) || substr(value, 22)",
+        "UPDATE records SET value = (SELECT value FROM records AS o WHERE o.id <> records.id)"};
+    for (const char* alteration : alterations) {
+        QDir(folder()).removeRecursively();
+        {
+            BoxStore store(folder());
+            UntypedBox& box = store.openUntypedBox("secrets", BoxEncryption(key));
+            finish(box.putAll({{"a", QCborValue("first value")}, {"b", QCborValue("second")}}));
+        }
+        changeFile(BoxStore(folder()).pathOf("secrets"), alteration);
+        BoxStore store(folder());
+        EXPECT_THROW(store.openUntypedBox("secrets", BoxEncryption(key)), BoxDecryptionError)
+            << alteration;
+    }
+}
+
+TEST_F(HiveServiceTest, InvalidStoredKeyStopsStartUp) {
+    for (const QString& stored :
+         {QString("not base64 at all!"), QString::fromLatin1(QByteArray(16, 'k').toBase64())}) {
+        credentials.entries[HiveService::kKeyEntry] = stored;
+        EXPECT_THROW(init(), BoxStoreError) << stored.toStdString();
+        EXPECT_FALSE(HiveService::isInitialized());
+    }
+}

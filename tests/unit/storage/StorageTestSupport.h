@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <exception>
+#include <functional>
+#include <map>
+
+#include "AsyncTest.h"
+
+#include "core/storage/TypeAdapter.h"
+#include "platform/CredentialStore.h"
+
+namespace storage_test {
+
+struct Chapter {
+    qint64 start = 0;
+    QString name;
+    bool operator==(const Chapter&) const = default;
+};
+
+// A small record with every kind of field the program's records use.
+struct Track {
+    qint64 id = -1;
+    QString title;
+    bool saved = false;
+    double length = 0;
+    std::optional<qint64> bookId;
+    std::vector<Chapter> chapters;
+    bool operator==(const Track&) const = default;
+};
+
+// Fields: 0 id, 1 title, 2 saved, 3 length, 4 bookId (may be null), 5 chapters.
+class TrackAdapter : public TypeAdapter<Track> {
+public:
+    explicit TrackAdapter(int typeId = 7, std::function<void(BoxFields&)> alter = {})
+        : typeId_(typeId), alter_(std::move(alter)) {}
+
+    int typeId() const override { return typeId_; }
+
+    BoxFields write(const Track& track) const override {
+        BoxFields fields;
+        fields.setInt(0, track.id);
+        fields.setString(1, track.title);
+        fields.setBool(2, track.saved);
+        fields.setDouble(3, track.length);
+        track.bookId ? fields.setInt(4, *track.bookId) : fields.setNull(4);
+        std::vector<BoxFields> chapters;
+        for (const Chapter& chapter : track.chapters) {
+            BoxFields nested;
+            nested.setInt(0, chapter.start);
+            nested.setString(1, chapter.name);
+            chapters.push_back(nested);
+        }
+        fields.setRecords(5, chapters);
+        if (alter_)
+            alter_(fields);
+        return fields;
+    }
+
+    Track read(const BoxFields& fields) const override {
+        Track track{fields.requireInt(0),    fields.requireString(1), fields.requireBool(2),
+                    fields.requireDouble(3), fields.nullableInt(4),   {}};
+        for (const BoxFields& nested : fields.requireRecords(5))
+            track.chapters.push_back({nested.requireInt(0), nested.requireString(1)});
+        return track;
+    }
+
+private:
+    int typeId_;
+    std::function<void(BoxFields&)> alter_;
+};
+
+class MemoryCredentialStore : public CredentialStore {
+public:
+    std::map<QString, QString> entries;
+
+    QCoro::Task<std::optional<QString>> read(const QString& entry) override {
+        const auto it = entries.find(entry);
+        if (it == entries.end())
+            co_return std::nullopt;
+        // A copy: QCoro moves from a non-const lvalue given to co_return.
+        co_return std::optional<QString>(it->second);
+    }
+    QCoro::Task<> write(const QString& entry, const QString& secret) override {
+        entries[entry] = secret;
+        co_return;
+    }
+    QCoro::Task<> remove(const QString& entry) override {
+        entries.erase(entry);
+        co_return;
+    }
+};
+
+// Runs a task to its end on the event loop and rethrows what it threw (QCoro::waitFor would
+// wait for ever on a task that throws).
+inline void finish(QCoro::Task<> task) {
+    bool done = false;
+    std::exception_ptr error;
+    auto watch = [&]() -> QCoro::Task<> {
+        try {
+            co_await task;
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+    };
+    auto watching = watch();
+    if (!waitUntil([&] { return done; }))
+        throw std::runtime_error("the task did not finish");
+    if (error)
+        std::rethrow_exception(error);
+}
+
+// The raw bytes of every file below `folder`.
+inline QByteArray allFileBytes(const QString& folder) {
+    QByteArray bytes;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            bytes += file.readAll();
+    }
+    return bytes;
+}
+
+}  // namespace storage_test
