@@ -26,6 +26,9 @@ std::filesystem::path makeTemporaryFolder() {
 
 SimulatorServer::SimulatorServer(SimulatorOptions options) : options_(std::move(options)) {
     server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    // Headers and body go out in separate writes; without this each answer waits for the
+    // client's delayed acknowledgement.
+    server_.set_tcp_nodelay(true);
 }
 
 SimulatorServer::~SimulatorServer() {

@@ -16,9 +16,9 @@
 
 namespace {
 
-// Open keep-alive connections may hold the server's workers for a few seconds after stop();
-// the process does not wait for them longer than this.
-constexpr auto kStopGrace = std::chrono::milliseconds(1500);
+// Idle keep-alive connections hold the server's workers until the client closes them or the
+// keep-alive time runs out; after a stop request the process waits for them only this long.
+constexpr auto kStopGrace = std::chrono::milliseconds(250);
 
 std::mutex doneMutex;
 std::condition_variable doneSignal;
