@@ -14,8 +14,11 @@
 
 #include "SingleInstanceGuard.h"
 #include "platform/PlatformServices.h"
+#include "platform/qt/KeyFileCredentialStore.h"
+#include "platform/qt/KeychainCredentialStore.h"
 #include "platform/qt/QSettingsLocalePreference.h"
 #include "platform/qt/QtAudioPlaybackService.h"
+#include "platform/qt/QtConnectivityWatcher.h"
 #include "platform/qt/QtDeviceInfo.h"
 #include "platform/qt/QtUrlLauncher.h"
 #include "platform/qt/QtUuidGenerator.h"
@@ -121,6 +124,8 @@ int main(int argc, char** argv) {
     // The platform services, in the order the application expects them.
     QtAudioPlaybackService audioPlayback;
     QtWindowFrameKit windowFrameKit(window.get());
+    QtConnectivityWatcher connectivityWatcher;
+    KeychainCredentialStore credentialStore(std::make_unique<KeyFileCredentialStore>());
     QtUrlLauncher urlLauncher;
     QtDeviceInfo deviceInfo(QStringLiteral(EBOOK_VERSION_TEXT), QStringLiteral(EBOOK_PRODUCT_NAME));
     QSettingsLocalePreference localePreference;
@@ -131,6 +136,8 @@ int main(int argc, char** argv) {
     services.window = window.get();
     services.audioPlayback = &audioPlayback;
     services.windowFrameKit = &windowFrameKit;
+    services.connectivityWatcher = &connectivityWatcher;
+    services.credentialStore = &credentialStore;
     services.urlLauncher = &urlLauncher;
     services.deviceInfo = &deviceInfo;
     services.localePreference = &localePreference;

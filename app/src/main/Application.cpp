@@ -13,8 +13,15 @@
 
 #include "core/data/Locator.h"
 #include "core/data/ServiceLocator.h"
+#include "core/extensions/TextConverter.h"
+#include "core/storage/AppPref.h"
+#include "core/storage/HiveService.h"
+#include "core/usecases/Clock.h"
+#include "features/common/data/TgLogDataSource.h"
+#include "features/updater/data/LegacyCleanup.h"
 #include "main/WindowControls.h"
 #include "platform/WindowFrameKit.h"
+#include "services/DeviceInfoService.h"
 #include "utils/FileService.h"
 #include "utils/Localization.h"
 
@@ -25,7 +32,11 @@ const QUrl kRootUrl(QStringLiteral("qrc:/qml/main/AppRoot.qml"));
 }
 
 Application::Application(PlatformServices services, QObject* parent)
-    : QObject(parent), services_(services) {}
+    : QObject(parent),
+      services_(services),
+      legacyCleanup_(std::make_unique<LegacyCleanup>(SystemClock::instance())) {}
+
+Application::~Application() = default;
 
 void Application::start() {
     // Detached: the sequence continues on the event loop the host is about to run.
@@ -34,9 +45,16 @@ void Application::start() {
 
 QCoro::Task<> Application::runStartUpSequence() {
     try {
-        co_await FileService::instance().init();
+        FileService& files = FileService::instance();
+        co_await files.init();
+        co_await HiveService::init(files.storeDirectory(), *services_.credentialStore);
         setUpLocator(ServiceLocator::global(), services_);
         Localization::instance().init(services_.localePreference);
+        applyStartLocaleOverride();
+        DeviceInfoService::instance().setDeviceInfo(services_.deviceInfo);
+        DeviceInfoService::instance().init();
+        countThisStart();  // not awaited
+        legacyCleanup_->closeAppAndDelete();
         installErrorHooks();
         registerWindowReadyAction();
         if (!mountApplicationRoot()) {
@@ -48,7 +66,21 @@ QCoro::Task<> Application::runStartUpSequence() {
     }
 }
 
-void Application::installErrorHooks() {}
+void Application::applyStartLocaleOverride() {
+    // For screenshots of a chosen language (scripts/screenshot runs in a throw-away profile).
+    const QString locale = qEnvironmentVariable("EBOOK_START_LOCALE");
+    if (!locale.isEmpty())
+        Localization::instance().setLocale(locale);
+}
+
+QCoro::Task<> Application::countThisStart() {
+    co_await AppPref::setCounter();
+    qCInfo(lcStartUp) << "start number" << AppPref::counter();
+}
+
+void Application::installErrorHooks() {
+    ServiceLocator::global().get<TgLogDataSource>().installProcessHooks();
+}
 
 void Application::registerWindowReadyAction() {
     // Qt draws no frame into a hidden window, so "ready" is the moment the root has been
@@ -73,6 +105,8 @@ bool Application::mountApplicationRoot() {
     engine->rootContext()->setContextProperty(QStringLiteral("windowControls"), windowControls_);
     engine->rootContext()->setContextProperty(QStringLiteral("localization"),
                                               &Localization::instance());
+    engine->rootContext()->setContextProperty(QStringLiteral("textConverter"),
+                                              new TextConverter(this));
 
     QQmlComponent component(engine, kRootUrl);
     if (component.isError()) {

@@ -3,9 +3,11 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 #include "platform/PlatformServices.h"
 
+class LegacyCleanup;
 class QQuickItem;
 class WindowControls;
 
@@ -14,12 +16,15 @@ class Application : public QObject {
     Q_OBJECT
 public:
     explicit Application(PlatformServices services, QObject* parent = nullptr);
+    ~Application() override;
 
     // Starts the sequence on the event loop; a failure ends the program with exit code 1.
     void start();
 
 private:
     QCoro::Task<> runStartUpSequence();
+    void applyStartLocaleOverride();
+    QCoro::Task<> countThisStart();
     void installErrorHooks();
     void registerWindowReadyAction();
     bool mountApplicationRoot();
@@ -29,4 +34,5 @@ private:
     PlatformServices services_;
     QPointer<QQuickItem> root_;
     WindowControls* windowControls_ = nullptr;
+    std::unique_ptr<LegacyCleanup> legacyCleanup_;
 };

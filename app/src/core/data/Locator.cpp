@@ -2,7 +2,13 @@
 
 #include <memory>
 
+#include "core/data/ApiService.h"
 #include "core/data/ServiceLocator.h"
+#include "features/auth/data/AuthDataSource.h"
+#include "features/auth/data/AuthRepositoryImpl.h"
+#include "features/common/data/NetworkDataSource.h"
+#include "features/common/data/NetworkRepositoryImpl.h"
+#include "features/common/data/TgLogDataSource.h"
 #include "platform/AudioPlaybackService.h"
 #include "platform/ConnectivityWatcher.h"
 #include "platform/DeviceInfo.h"
@@ -25,13 +31,26 @@ std::shared_ptr<T> unowned(T* instance) {
 
 void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
     registry.registerLazy<FileService>([] { return unowned(&FileService::instance()); });
+    registry.registerLazy<ApiService>([] { return std::make_shared<ApiService>(); });
     if (platform.audioPlayback) {
         registry.registerLazy<AudioPlaybackService>(
             [audio = platform.audioPlayback] { return unowned(audio); });
     }
+    registry.registerLazy<AuthDataSource>(
+        [&registry] { return std::make_shared<AuthDataSource>(registry.get<ApiService>()); });
+    registry.registerLazy<AuthRepositoryImpl>([&registry] {
+        return std::make_shared<AuthRepositoryImpl>(registry.get<AuthDataSource>());
+    });
     if (platform.connectivityWatcher) {
         registry.registerInstance<ConnectivityWatcher>(unowned(platform.connectivityWatcher));
     }
+    registry.registerEager<NetworkDataSource>(
+        [&registry] { return std::make_shared<NetworkDataSource>(registry.get<ApiService>()); });
+    registry.registerEager<NetworkRepositoryImpl>([&registry] {
+        return std::make_shared<NetworkRepositoryImpl>(registry.get<NetworkDataSource>());
+    });
+    registry.registerEager<TgLogDataSource>(
+        [&registry] { return std::make_shared<TgLogDataSource>(registry.get<ApiService>()); });
     if (platform.urlLauncher)
         registry.registerInstance<UrlLauncher>(unowned(platform.urlLauncher));
     if (platform.uuidGenerator) {
