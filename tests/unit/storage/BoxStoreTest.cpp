@@ -83,11 +83,7 @@ TEST_F(BoxStoreTest, StoredRecordThatLacksAFieldOrHasAnotherTypeIsAnError) {
         std::string expected;
     };
     const std::vector<Case> cases{
-        {[](BoxFields& f) {
-             QCborMap map = f.toCbor();
-             map.remove(1);
-             f = BoxFields(map, {}, {});
-         },
+        {[](BoxFields& f) { f.remove(1); },
          "box \"tracks\", key 5: field 1 is missing (expected text)"},
         {[](BoxFields& f) { f.setString(0, "17"); }, "field 0 holds text, expected integer"},
         {[](BoxFields& f) { f.setString(4, "x"); }, "field 4 holds text, expected integer or null"},
@@ -189,6 +185,13 @@ TEST_F(BoxStoreTest, OpeningFailsClearly) {
              finish(openStore(TrackAdapter(8))->openBox<Track>("tracks").put(1, kShortTrack));
          },
          "tracks", "holds records of type 8, not of type 7"},
+        {"damaged record",
+         [&](BoxStore&) {
+             finish(openStore()->openBox<Track>("tracks").put(1, kShortTrack));
+             changeFile(BoxStore(dir.path()).pathOf("tracks"),
+                        "UPDATE records SET value = x'a2006101'");
+         },
+         "tracks", "key 1: the stored record is damaged"},
         {"file name outside the folder", [](BoxStore&) {}, "../tracks", "not a valid box name"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QTemporaryDir>
 
@@ -33,14 +32,6 @@ protected:
         return QDir(folder()).entryList({"pref_box.unreadable-*.box.sqlite"}, QDir::Files);
     }
 };
-
-// Runs one statement on a closed box file.
-void changeFile(const QString& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QDirIterator>
@@ -113,6 +116,14 @@ inline void finish(QCoro::Task<> task) {
         throw std::runtime_error("the task did not finish");
     if (error)
         std::rethrow_exception(error);
+}
+
+// Runs one statement on a closed box file.
+inline void changeFile(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 
 // The raw bytes of every file below `folder`.

@@ -14,8 +14,9 @@
 template <typename T>
 class Box : public BoxBase {
 public:
-    using Encoder = std::function<QCborValue(const T&)>;
-    using Decoder = std::function<T(const QCborValue& stored, const BoxKey& key)>;
+    // The stored form of a record, and back (throwing BoxStoreError when it does not decode).
+    using Encoder = std::function<QByteArray(const T&)>;
+    using Decoder = std::function<T(const QByteArray& stored, const BoxKey& key)>;
 
     Box(QString name, std::unique_ptr<BoxFile> file, int recordType,
         std::optional<BoxEncryption> encryption, Encoder encode, Decoder decode)
@@ -88,7 +89,7 @@ private:
     void writeNow(std::vector<std::pair<BoxKey, T>> entries) {
         if (entries.empty())
             return;
-        std::vector<std::pair<BoxKey, QCborValue>> encoded;
+        std::vector<std::pair<BoxKey, QByteArray>> encoded;
         encoded.reserve(entries.size());
         for (const auto& [key, value] : entries)
             encoded.emplace_back(key, encode_(value));

@@ -1,7 +1,6 @@
 #include "core/storage/BoxBase.h"
 
 #include <QCborArray>
-#include <QCborStreamWriter>
 
 #include "core/storage/BoxDecryptionError.h"
 #include "core/storage/BoxStoreError.h"
@@ -18,16 +17,20 @@ std::optional<QCborValue> parseCbor(const QByteArray& data) {
     return value;
 }
 
-// QCborValue::toCbor() grows its buffer step by step; a catalogue record fits this one.
-QByteArray encodeCbor(const QCborValue& value) {
-    QByteArray encoded;
-    encoded.reserve(4096);
-    QCborStreamWriter writer(&encoded);
-    value.toCbor(writer);
-    return encoded;
+}  // namespace
+
+QByteArray BoxBase::encodeValue(const QCborValue& value) {
+    return value.toCbor();
 }
 
-}  // namespace
+QCborValue BoxBase::decodeValue(const QByteArray& stored, const QString& boxName,
+                                const BoxKey& key) {
+    std::optional<QCborValue> value = parseCbor(stored);
+    if (!value)
+        throw BoxStoreError(QStringLiteral("box \"%1\", key %2: the stored value is damaged")
+                                .arg(boxName, key.describe()));
+    return std::move(*value);
+}
 
 BoxBase::BoxBase(QString name, std::unique_ptr<BoxFile> file, int recordType,
                  std::optional<BoxEncryption> encryption)
@@ -69,17 +72,17 @@ void BoxBase::checkDescription() {
         throw BoxDecryptionError(QStringLiteral("%1 was written with another key").arg(box));
 }
 
-std::vector<std::pair<BoxKey, QCborValue>> BoxBase::loadStored() {
+std::vector<std::pair<BoxKey, QByteArray>> BoxBase::loadStored() {
     checkDescription();
     const std::vector<BoxRow> rows = file_->readAll();
-    std::vector<std::pair<BoxKey, QCborValue>> records;
+    std::vector<std::pair<BoxKey, QByteArray>> records;
     records.reserve(rows.size());
     for (const BoxRow& row : rows)
         records.push_back(encryption_ ? decodeEncryptedRow(row) : decodeRow(row));
     return records;
 }
 
-void BoxBase::writeStored(const std::vector<std::pair<BoxKey, QCborValue>>& puts,
+void BoxBase::writeStored(const std::vector<std::pair<BoxKey, QByteArray>>& puts,
                           const QList<BoxKey>& removals, bool removeAllFirst) {
     std::vector<BoxRow> rows;
     rows.reserve(puts.size());
@@ -102,28 +105,24 @@ QByteArray BoxBase::associatedData(const QByteArray& rowId) const {
     return name_.toUtf8() + '\0' + rowId;
 }
 
-BoxRow BoxBase::encodeRow(const BoxKey& key, const QCborValue& value) const {
+BoxRow BoxBase::encodeRow(const BoxKey& key, const QByteArray& value) const {
     const QByteArray rowId = rowIdOf(key);
     if (!encryption_)
-        return {rowId, encodeCbor(value)};
-    const QByteArray payload = encodeCbor(QCborArray{key.toCbor(), value});
+        return {rowId, value};
+    const QByteArray payload = QCborValue(QCborArray{key.toCbor(), value}).toCbor();
     return {rowId, encryption_->seal(payload, associatedData(rowId))};
 }
 
-std::pair<BoxKey, QCborValue> BoxBase::decodeRow(const BoxRow& row) const {
+std::pair<BoxKey, QByteArray> BoxBase::decodeRow(const BoxRow& row) const {
     const std::optional<QCborValue> keyValue = parseCbor(row.id);
     const std::optional<BoxKey> key = keyValue ? BoxKey::fromCbor(*keyValue) : std::nullopt;
     if (!key)
         throw BoxStoreError(
             QStringLiteral("box \"%1\" (%2): a record key is damaged").arg(name_, file_->path()));
-    std::optional<QCborValue> value = parseCbor(row.value);
-    if (!value)
-        throw BoxStoreError(
-            QStringLiteral("%1: the stored value is damaged").arg(describeRecord(*key)));
-    return {*key, std::move(*value)};
+    return {*key, row.value};
 }
 
-std::pair<BoxKey, QCborValue> BoxBase::decodeEncryptedRow(const BoxRow& row) const {
+std::pair<BoxKey, QByteArray> BoxBase::decodeEncryptedRow(const BoxRow& row) const {
     const std::optional<QByteArray> payload = encryption_->open(row.value, associatedData(row.id));
     if (!payload)
         throw BoxDecryptionError(
@@ -134,8 +133,8 @@ std::pair<BoxKey, QCborValue> BoxBase::decodeEncryptedRow(const BoxRow& row) con
     const QCborArray parts = pair ? pair->toArray() : QCborArray();
     const std::optional<BoxKey> key =
         parts.size() == 2 ? BoxKey::fromCbor(parts.at(0)) : std::nullopt;
-    if (!key || rowIdOf(*key) != row.id)
+    if (!key || !parts.at(1).isByteArray() || rowIdOf(*key) != row.id)
         throw BoxStoreError(
             QStringLiteral("box \"%1\" (%2): a record is damaged").arg(name_, file_->path()));
-    return {*key, parts.at(1)};
+    return {*key, parts.at(1).toByteArray()};
 }

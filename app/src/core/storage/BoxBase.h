@@ -22,6 +22,12 @@ public:
     // The record type of a box of mixed values.
     static constexpr int kUntyped = -1;
 
+    // The stored form of a single value (the values of an untyped box), and back; decodeValue
+    // throws BoxStoreError for damaged data.
+    static QByteArray encodeValue(const QCborValue& value);
+    static QCborValue decodeValue(const QByteArray& stored, const QString& boxName,
+                                  const BoxKey& key);
+
     ~BoxBase() override;
 
     const QString& name() const { return name_; }
@@ -38,10 +44,11 @@ protected:
     BoxBase(QString name, std::unique_ptr<BoxFile> file, int recordType,
             std::optional<BoxEncryption> encryption);
 
-    // Checks the box description (format, record type, key) and decodes every stored record.
-    std::vector<std::pair<BoxKey, QCborValue>> loadStored();
+    // Checks the box description (format, record type, key) and gives every stored record:
+    // its key and its encoded value.
+    std::vector<std::pair<BoxKey, QByteArray>> loadStored();
     // One transaction; throws BoxStoreError and leaves the file as it was when it fails.
-    void writeStored(const std::vector<std::pair<BoxKey, QCborValue>>& puts,
+    void writeStored(const std::vector<std::pair<BoxKey, QByteArray>>& puts,
                      const QList<BoxKey>& removals, bool removeAllFirst);
     // For messages: box "books", key 17.
     QString describeRecord(const BoxKey& key) const;
@@ -50,9 +57,9 @@ private:
     void checkDescription();
     QByteArray rowIdOf(const BoxKey& key) const;
     QByteArray associatedData(const QByteArray& rowId) const;
-    BoxRow encodeRow(const BoxKey& key, const QCborValue& value) const;
-    std::pair<BoxKey, QCborValue> decodeRow(const BoxRow& row) const;
-    std::pair<BoxKey, QCborValue> decodeEncryptedRow(const BoxRow& row) const;
+    BoxRow encodeRow(const BoxKey& key, const QByteArray& value) const;
+    std::pair<BoxKey, QByteArray> decodeRow(const BoxRow& row) const;
+    std::pair<BoxKey, QByteArray> decodeEncryptedRow(const BoxRow& row) const;
 
     QString name_;
     std::unique_ptr<BoxFile> file_;

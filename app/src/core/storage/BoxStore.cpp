@@ -48,10 +48,11 @@ void BoxStore::openRegisteredBoxes(const QStringList& order) {
 UntypedBox& BoxStore::openUntypedBox(const QString& name, std::optional<BoxEncryption> encryption) {
     if (isOpen(name))
         return box<QCborValue>(name);
-    auto identity = [](const QCborValue& value) { return value; };
-    auto box = std::make_unique<UntypedBox>(
-        name, openFile(name), BoxBase::kUntyped, std::move(encryption), identity,
-        [](const QCborValue& stored, const BoxKey&) { return stored; });
+    auto box = std::make_unique<UntypedBox>(name, openFile(name), BoxBase::kUntyped,
+                                            std::move(encryption), &BoxBase::encodeValue,
+                                            [name](const QByteArray& stored, const BoxKey& key) {
+                                                return BoxBase::decodeValue(stored, name, key);
+                                            });
     box->load();
     return static_cast<UntypedBox&>(
         adopt(name, std::type_index(typeid(QCborValue)), std::move(box)));

@@ -95,15 +95,9 @@ Box<T>& BoxStore::openBox(const QString& name, std::optional<BoxEncryption> encr
     if (isOpen(name))
         return box<T>(name);
     const std::shared_ptr<const TypeAdapter<T>> adapter = adapterFor<T>();
-    auto encode = [adapter](const T& record) {
-        return QCborValue(adapter->write(record).toCbor());
-    };
-    auto decode = [adapter, name](const QCborValue& stored, const BoxKey& key) {
-        if (!stored.isMap())
-            throw BoxStoreError(QStringLiteral("box \"%1\", key %2: the stored record is not a "
-                                               "field map")
-                                    .arg(name, key.describe()));
-        return adapter->read(BoxFields(stored.toMap(), name, key));
+    auto encode = [adapter](const T& record) { return adapter->write(record).encode(); };
+    auto decode = [adapter, name](const QByteArray& stored, const BoxKey& key) {
+        return adapter->read(BoxFields::decode(stored, name, key));
     };
     auto box = std::make_unique<Box<T>>(name, openFile(name), adapter->typeId(),
                                         std::move(encryption), encode, decode);
