@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int kWorkerThreads = 32;
+// Each open keep-alive connection holds a worker while idle, and a test process may keep
+// several clients' connections open at once.
+constexpr int kWorkerThreads = 64;
 
 // The chat service's bot token is a secret: it is never written to the log.
 std::string loggedPath(const std::string& path) {
@@ -29,6 +31,7 @@ SimulatorServer::SimulatorServer(SimulatorOptions options) : options_(std::move(
     // Headers and body go out in separate writes; without this each answer waits for the
     // client's delayed acknowledgement.
     server_.set_tcp_nodelay(true);
+    server_.set_keep_alive_max_count(1000);
 }
 
 SimulatorServer::~SimulatorServer() {
