@@ -32,6 +32,12 @@ SimulatorServer::SimulatorServer(SimulatorOptions options) : options_(std::move(
     // client's delayed acknowledgement.
     server_.set_tcp_nodelay(true);
     server_.set_keep_alive_max_count(1000);
+    // The library's default also sets SO_REUSEPORT, which lets a second simulator bind a busy
+    // port and share its requests; a busy port must be an error instead.
+    server_.set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
 }
 
 SimulatorServer::~SimulatorServer() {
