@@ -223,6 +223,41 @@ QByteArray BoxFields::encode() const {
     return encoded;
 }
 
+// Reads one field value; false when it is not a value a field can hold.
+bool BoxFields::readValue(QCborStreamReader& reader, Field& field) {
+    bool ok = true;
+    if (reader.isUnsignedInteger() || reader.isNegativeInteger()) {
+        const quint64 magnitude = reader.isUnsignedInteger() ? reader.toUnsignedInteger()
+                                                             : quint64(reader.toNegativeInteger());
+        ok = magnitude <=
+             quint64(std::numeric_limits<qint64>::max()) + (reader.isNegativeInteger() ? 1 : 0);
+        field.type = QCborValue::Integer;
+        field.integer = reader.toInteger();
+        reader.next();
+    } else if (reader.isString()) {
+        field.type = QCborValue::String;
+        ok = readChunked([&] { return reader.readString(); }, field.text);
+    } else if (reader.isByteArray()) {
+        field.type = QCborValue::ByteArray;
+        ok = readChunked([&] { return reader.readByteArray(); }, field.bytes);
+    } else if (reader.isDouble() || reader.isFloat() || reader.isFloat16()) {
+        field.type = QCborValue::Double;
+        field.real = reader.isDouble()  ? reader.toDouble()
+                     : reader.isFloat() ? double(reader.toFloat())
+                                        : double(reader.toFloat16());
+        reader.next();
+    } else if (reader.isBool() || reader.isNull()) {
+        field.type = reader.isNull()   ? QCborValue::Null
+                     : reader.toBool() ? QCborValue::True
+                                       : QCborValue::False;
+        reader.next();
+    } else {
+        field.composite = QCborValue::fromCbor(reader);
+        field.type = field.composite.type();
+    }
+    return ok;
+}
+
 BoxFields BoxFields::decode(const QByteArray& stored, QString boxName, BoxKey key) {
     BoxFields record(QCborMap(), std::move(boxName), std::move(key));
     QCborStreamReader reader(stored);
@@ -237,38 +272,7 @@ BoxFields BoxFields::decode(const QByteArray& stored, QString boxName, BoxKey ke
             record.failDamaged(QStringLiteral("field number %1 is out of range").arg(number));
         reader.next();
         Field field(static_cast<int>(number));
-        bool ok = true;
-        if (reader.isUnsignedInteger() || reader.isNegativeInteger()) {
-            const quint64 magnitude = reader.isUnsignedInteger()
-                                          ? reader.toUnsignedInteger()
-                                          : quint64(reader.toNegativeInteger());
-            ok = magnitude <=
-                 quint64(std::numeric_limits<qint64>::max()) + (reader.isNegativeInteger() ? 1 : 0);
-            field.type = QCborValue::Integer;
-            field.integer = reader.toInteger();
-            reader.next();
-        } else if (reader.isString()) {
-            field.type = QCborValue::String;
-            ok = readChunked([&] { return reader.readString(); }, field.text);
-        } else if (reader.isByteArray()) {
-            field.type = QCborValue::ByteArray;
-            ok = readChunked([&] { return reader.readByteArray(); }, field.bytes);
-        } else if (reader.isDouble() || reader.isFloat() || reader.isFloat16()) {
-            field.type = QCborValue::Double;
-            field.real = reader.isDouble()  ? reader.toDouble()
-                         : reader.isFloat() ? double(reader.toFloat())
-                                            : double(reader.toFloat16());
-            reader.next();
-        } else if (reader.isBool() || reader.isNull()) {
-            field.type = reader.isNull()   ? QCborValue::Null
-                         : reader.toBool() ? QCborValue::True
-                                           : QCborValue::False;
-            reader.next();
-        } else {
-            field.composite = QCborValue::fromCbor(reader);
-            field.type = field.composite.type();
-        }
-        if (!ok)
+        if (!readValue(reader, field))
             record.failDamaged(QStringLiteral("field %1 cannot be read").arg(number));
         record.slot(field.number) = std::move(field);
     }

@@ -10,6 +10,8 @@
 
 #include "core/storage/BoxKey.h"
 
+class QCborStreamReader;
+
 // A record as it is stored: values under field numbers, written as one CBOR map. Adapters
 // write a record with the set* operations and read it back with the require* operations; a
 // field that is missing or holds another type than asked for throws BoxStoreError naming the
@@ -69,6 +71,7 @@ private:
         QCborValue composite;
     };
 
+    static bool readValue(QCborStreamReader& reader, Field& field);
     Field& slot(int number);
     const Field* find(int number) const;
     const Field& require(int field, QCborValue::Type type, const char* expected) const;
