@@ -3,13 +3,16 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDeadlineTimer>
+#include <exception>
 #include <functional>
+#include <optional>
 
 // Runs the event loop until the condition holds or the timeout passes; returns the condition.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000) {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
-        if (deadline.hasExpired()) return false;
+        if (deadline.hasExpired())
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
@@ -17,12 +20,47 @@ inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10
 
 // Lets queued events (state machine events, posted calls) run.
 inline void drainEvents(int rounds = 5) {
-    for (int i = 0; i < rounds; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < rounds; ++i)
+        QCoreApplication::processEvents();
 }
 
-// Runs a task to completion on the event loop and gives its result.
+// Runs a task to completion on the event loop and gives its result; an exception of the task
+// is rethrown here (QCoro::waitFor would swallow it and never return).
 template <typename T>
 T await(QCoro::Task<T> task) {
-    return QCoro::waitFor(std::move(task));
+    std::optional<T> result;
+    std::exception_ptr error;
+    bool done = false;
+    auto runner = [&]() -> QCoro::Task<> {
+        try {
+            result.emplace(co_await std::move(task));
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+    };
+    auto running = runner();
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
 }
-inline void await(QCoro::Task<> task) { QCoro::waitFor(std::move(task)); }
+
+inline void await(QCoro::Task<> task) {
+    std::exception_ptr error;
+    bool done = false;
+    auto runner = [&]() -> QCoro::Task<> {
+        try {
+            co_await std::move(task);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+    };
+    auto running = runner();
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (error)
+        std::rethrow_exception(error);
+}
