@@ -90,6 +90,9 @@ void SimulatorServer::installRoutes() {
     chatRoutes_.install(*router_);
     siteRoutes_.install(*router_);
     testRoutes_.install(*router_);
+    accountRoutes_.install(*router_);
+    socialSignInRoutes_.install(*router_);
+    identityPages_.install(*router_);
     router_->addFallback();
     server_.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         logRequest(request, response);

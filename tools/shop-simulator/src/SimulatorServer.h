@@ -7,14 +7,17 @@
 #include <mutex>
 #include <string>
 
+#include "AccountRoutes.h"
 #include "CatalogueRoutes.h"
 #include "ChatRoutes.h"
 #include "ControlRoutes.h"
 #include "FaultInjector.h"
 #include "FileRoutes.h"
+#include "IdentityPages.h"
 #include "SimulatorOptions.h"
 #include "SimulatorState.h"
 #include "SiteRoutes.h"
+#include "SocialSignInRoutes.h"
 #include "TestRoutes.h"
 
 // The HTTP server on 127.0.0.1 with all route groups. Start: bind(), then run() until stop().
@@ -46,6 +49,9 @@ private:
     ChatRoutes chatRoutes_;
     SiteRoutes siteRoutes_;
     TestRoutes testRoutes_;
+    AccountRoutes accountRoutes_;
+    SocialSignInRoutes socialSignInRoutes_;
+    IdentityPages identityPages_;
     std::unique_ptr<ControlRoutes> controlRoutes_;
 
     std::filesystem::path dataDir_;

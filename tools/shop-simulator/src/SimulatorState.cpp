@@ -12,6 +12,11 @@ SimulatorState::SimulatorState(std::uint64_t seed, std::string baseUrl,
       dataDir_(std::move(dataDir)),
       catalogue_(CatalogueGenerator::generate(seed, baseUrl_)) {
     users_[kDemoToken] = demoUser();
+    accounts_.addAccount({.username = users_[kDemoToken].username,
+                          .password = AccountBook::kDemoPassword,
+                          .firstName = "Demo",
+                          .lastName = "Foydalanuvchi",
+                          .token = kDemoToken});
 }
 
 // The demo account owns the first titles of the featured reading order (two of them read)
@@ -52,6 +57,16 @@ std::optional<User> SimulatorState::userForToken(const std::string& token) const
 void SimulatorState::putUser(const std::string& token, User user) {
     std::lock_guard lock(mutex_);
     users_[token] = std::move(user);
+}
+
+std::optional<User> SimulatorState::removeUser(const std::string& token) {
+    std::lock_guard lock(mutex_);
+    const auto found = users_.find(token);
+    if (found == users_.end())
+        return std::nullopt;
+    User user = std::move(found->second);
+    users_.erase(found);
+    return user;
 }
 
 bool SimulatorState::markRead(const std::string& token, std::int64_t mediaId) {

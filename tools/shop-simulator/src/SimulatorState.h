@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "AccountBook.h"
 #include "Catalogue.h"
 #include "ChatLog.h"
 #include "RequestLog.h"
@@ -29,6 +30,8 @@ public:
     // The account a bearer token belongs to; nothing for "" or an unknown token.
     std::optional<User> userForToken(const std::string& token) const;
     void putUser(const std::string& token, User user);
+    // Ends the token's session; gives the record it held.
+    std::optional<User> removeUser(const std::string& token);
     // Marks a title as read for the token's user; false when the token is unknown.
     bool markRead(const std::string& token, std::int64_t mediaId);
 
@@ -40,6 +43,7 @@ public:
 
     RequestLog& requests() { return requests_; }
     ChatLog& chat() { return chat_; }
+    AccountBook& accounts() { return accounts_; }
 
     // The content database of an e-book, generated into the data folder on first use.
     // Throws std::runtime_error when it cannot be written.
@@ -61,4 +65,5 @@ private:
     std::mutex bookFilesMutex_;
     RequestLog requests_;
     ChatLog chat_;
+    AccountBook accounts_;
 };

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "AsyncTest.h"
+#include "VirtualClock.h"
+#include "features/auth/presentation/RegisterFormBloc.h"
+#include "utils/Localization.h"
+
+using namespace RegisterFormEvents;
+using namespace std::chrono_literals;
+
+namespace {
+
+class RegisterFormBlocTest : public ::testing::Test {
+protected:
+    RegisterFormBlocTest() { Localization::instance().init(nullptr); }
+
+    // Sends CheckFields; gives whether onValid came, which it may only after the 100 ms wait.
+    bool check(bool checkCredentials, bool skipConfirmPassword) {
+        bool valid = false;
+        form.add(CheckFields{checkCredentials, skipConfirmPassword, [&] { valid = true; }});
+        drainEvents();
+        EXPECT_FALSE(valid);
+        EXPECT_EQ(clock.pendingSleepers(), 1);
+        clock.advance(99ms);
+        EXPECT_FALSE(valid);
+        clock.advance(1ms);
+        drainEvents();
+        return valid;
+    }
+
+    void type(RegisterFormEvent event) {
+        form.add(std::move(event));
+        drainEvents();
+    }
+
+    static QString text(const char* key) { return Localization::instance().text(key); }
+
+    VirtualClock clock;
+    RegisterFormBloc form{&clock};
+};
+
+}  // namespace
+
+TEST_F(RegisterFormBlocTest, CheckFieldsRevalidatesTheCredentialsBeforeCallingOnValid) {
+    // Untouched fields have no error until they are checked.
+    EXPECT_FALSE(check(true, true));
+    EXPECT_EQ(form.usernameError(), text("toast.emptyField"));
+    EXPECT_EQ(form.passwordError(), text("toast.emptyField"));
+    EXPECT_EQ(form.confirmPasswordError(), "");
+
+    type(UsernameChanged{"+998 90 12345 67"});
+    type(PasswordChanged{"secret1"});
+    EXPECT_EQ(form.usernameError(), "");
+    EXPECT_TRUE(check(true, true));
+
+    // Registration also checks the confirmation, against the current password.
+    type(ConfirmPasswordChanged{"secret2"});
+    EXPECT_EQ(form.confirmPasswordError(), text("reg.invalid_pass"));
+    EXPECT_FALSE(check(true, false));
+    type(PasswordChanged{"secret2"});
+    EXPECT_TRUE(check(true, false));
+    EXPECT_EQ(form.confirmPasswordError(), "");
+}
+
+TEST_F(RegisterFormBlocTest, CheckFieldsOfTheSecondStepLooksOnlyAtTheNames) {
+    type(NameChanged{"A"});
+    EXPECT_FALSE(check(false, false));
+    EXPECT_EQ(form.nameError(), text("reg.enter_first"));
+    EXPECT_EQ(form.lastNameError(), text("toast.emptyField"));
+    EXPECT_EQ(form.usernameError(), "");  // the credentials are another step's
+
+    type(NameChanged{"Aziz"});
+    type(LastNameChanged{"Karimov"});
+    EXPECT_TRUE(check(false, false));
+}
