@@ -2,7 +2,9 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QSettings>
 #include <QUuid>
 
 #include "AsyncTest.h"
@@ -30,9 +32,12 @@ public:
     }
 
     // Starts the program; with a screenshot path it quits by itself after the first frames.
-    std::unique_ptr<QProcess> start(const QString& program = kEbook, bool screenshot = true) {
+    std::unique_ptr<QProcess> start(const QString& program = kEbook, bool screenshot = true,
+                                    const QList<QPair<QString, QString>>& extra = {}) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = env_;
+        for (const auto& [name, value] : extra)
+            env.insert(name, value);
         if (screenshot)
             env.insert("EBOOK_SCREENSHOT", root.filePath("shot.png"));
         process->setProcessEnvironment(env);
@@ -41,8 +46,9 @@ public:
     }
 
     // Runs to the end and gives the exit code (-1 on a crash or time-out).
-    int runToEnd(const QString& program = kEbook) {
-        auto process = start(program);
+    int runToEnd(const QString& program = kEbook,
+                 const QList<QPair<QString, QString>>& extra = {}) {
+        auto process = start(program, true, extra);
         if (!process->waitForFinished(60000)) {
             process->kill();
             return -1;
@@ -107,4 +113,47 @@ TEST(HostProgram, StartLaysOutFoldersAndMovesLegacyData) {
     EXPECT_EQ(run.root.read("local/Varaqon_eBook/data/db/12.db"), "book");
     EXPECT_EQ(run.root.read("local/Varaqon_eBook/data/audio/7/a.mp3"), "track");
     EXPECT_TRUE(QFileInfo::exists(run.root.filePath("shot.png")));
+}
+
+TEST(HostProgram, ChosenThemeAndLanguageSurviveARestart) {
+    ProgramRun run;
+    // Runs with the start page, theme and language of scripts/screenshot; they are chosen the
+    // way the user chooses them, so they are stored.
+    ASSERT_EQ(run.runToEnd(kEbook, {{"EBOOK_START_THEME", "dark"},
+                                    {"EBOOK_START_LOCALE", "ru_RU"},
+                                    {"EBOOK_START_PAGE", "1"}}),
+              0)
+        << run.lastStderr.constData();
+    ASSERT_EQ(run.runToEnd(), 0) << run.lastStderr.constData();
+
+    const QImage shot(run.root.filePath("shot.png"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.pixelColor(4, 4), QColor(0x1A, 0x1C, 0x1E));  // the dark title bar
+    QSettings saved(run.root.filePath("config/Varaqon/Varaqon eBook.conf"), QSettings::IniFormat);
+    bool russian = false;
+    for (const QString& key : saved.allKeys())
+        russian |= saved.value(key).toString() == "ru_RU";
+    EXPECT_TRUE(russian) << saved.fileName().toStdString();
+}
+
+TEST(HostProgram, EachStartCountsOnceAndNoSettingIsStoredInTheClear) {
+    ProgramRun run;
+    ASSERT_EQ(run.runToEnd(), 0) << run.lastStderr.constData();
+    EXPECT_TRUE(run.lastStderr.contains("start number 1")) << run.lastStderr.constData();
+    ASSERT_EQ(run.runToEnd(), 0) << run.lastStderr.constData();
+    EXPECT_TRUE(run.lastStderr.contains("start number 2")) << run.lastStderr.constData();
+
+    QDirIterator files(run.data("hive"), QDir::Files, QDirIterator::Subdirectories);
+    int boxFiles = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (file.fileName().contains("pref_box"))
+            ++boxFiles;
+        for (const char* name : {"counter", "is_night", "token", "reading_font_size"}) {
+            EXPECT_FALSE(bytes.contains(name)) << name << " in " << file.fileName().toStdString();
+        }
+    }
+    EXPECT_GE(boxFiles, 1);
 }
