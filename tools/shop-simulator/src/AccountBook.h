@@ -26,12 +26,12 @@ public:
 
     struct Account {
         std::int64_t id = -1;
-        std::string username;
-        std::string password;
-        std::string firstName;
-        std::string lastName;
-        std::string city;
-        std::string token;
+        std::string username{};
+        std::string password{};
+        std::string firstName{};
+        std::string lastName{};
+        std::string city{};
+        std::string token{};
     };
 
     enum class Result {
