@@ -18,8 +18,9 @@ using Json = nlohmann::ordered_json;
 using Transport = ServerFailure::TransportError;
 
 // How much of a streamed body Qt may hold before it stops reading the socket. Keeps the memory
-// of a download flat whatever the file size.
-constexpr qint64 kStreamReadBuffer = 4 * 1024 * 1024;
+// of a download flat whatever the file size; small buffers also measured as fast as large ones
+// on loopback (bench_download_stream).
+constexpr qint64 kStreamReadBuffer = 256 * 1024;
 
 // Completes when the reply has finished. Also completes (with false) when the reply is
 // destroyed before it finished, for example together with its network manager.
@@ -116,6 +117,18 @@ std::optional<ServerFailure> exchangeFailure(const QNetworkReply& reply) {
     return transportFailure(reply);
 }
 
+// Qt can end a reply whose connection closed while the body was still arriving as if it had
+// completed, without an error; the announced length is then the only way to tell. (A body
+// without an announced length that breaks off that way cannot be told from a whole one.)
+bool endedEarly(const QNetworkReply& reply, qint64 received) {
+    // An announced length counts the compressed bytes; Qt hands over the inflated ones.
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity")
+        return false;
+    const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+    return announced.isValid() && received != announced.toLongLong();
+}
+
 Json decodeJson(const QByteArray& bytes) {
     return Json::parse(bytes.constData(), bytes.constData() + bytes.size());
 }
@@ -206,7 +219,11 @@ QCoro::Task<Either<ServerFailure, Json>> ApiService::requestJson(QByteArray verb
         const int status = httpStatus(*reply.get());
         // Decoded before the status is looked at: a body that is not JSON is a format error
         // whatever the status (a 500 page of HTML, for example) and is not reported.
-        Json decoded = decodeJson(reply->readAll());
+        const QByteArray bytes = reply->readAll();
+        if (endedEarly(*reply.get(), bytes.size())) {
+            co_return Left(ServerFailure::fromTransport(Transport::socket));
+        }
+        Json decoded = decodeJson(bytes);
         if (status == 200)
             co_return Right(std::move(decoded));
 
@@ -254,7 +271,10 @@ QCoro::Task<Either<ServerFailure, Json>> ApiService::socialLoginJson(FormFields 
 }
 
 QCoro::Task<Either<ServerFailure, QByteArray>> ApiService::download(QString url) {
-    ReplyHolder reply(network_->get(plainRequest(url)));
+    QNetworkRequest request = plainRequest(url);
+    // Taken as sent, so that the received length can be checked against the announced one.
+    request.setRawHeader("Accept-Encoding", "identity");
+    ReplyHolder reply(network_->get(request));
     if (!co_await ReplyFinished(reply.get())) {
         co_return Left(ServerFailure::fromTransport(Transport::socket));
     }
@@ -263,7 +283,11 @@ QCoro::Task<Either<ServerFailure, QByteArray>> ApiService::download(QString url)
     const int status = httpStatus(*reply.get());
     if (status != 200)
         co_return Left(ServerFailure{status, QString()});
-    co_return Right(reply->readAll());
+    QByteArray body = reply->readAll();
+    if (endedEarly(*reply.get(), body.size())) {
+        co_return Left(ServerFailure{0, QStringLiteral("Connection closed")});
+    }
+    co_return Right(std::move(body));
 }
 
 QCoro::Task<Either<ServerFailure, qint64>> ApiService::downloadStream(QString url,
@@ -289,14 +313,24 @@ QCoro::Task<Either<ServerFailure, qint64>> ApiService::downloadStream(QString ur
     // from inside the read handler.
     auto stop = [&](ServerFailure reason) {
         failure = std::move(reason);
-        QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+        QNetworkReply* running = reply.get();
+        QMetaObject::invokeMethod(
+            running,
+            [running] {
+                if (!running->isFinished())
+                    running->abort();
+            },
+            Qt::QueuedConnection);
     };
     auto drain = [&] {
         if (failure) {
-            reply->skip(reply->bytesAvailable());
+            if (reply->isOpen())
+                reply->skip(reply->bytesAvailable());
             return;
         }
         if (!statusSeen) {
+            if (!hasHttpStatus(*reply.get()))
+                return;  // nothing has arrived
             statusSeen = true;
             const int status = httpStatus(*reply.get());
             if (status != 200)
@@ -331,7 +365,7 @@ QCoro::Task<Either<ServerFailure, qint64>> ApiService::downloadStream(QString ur
     const int status = httpStatus(*reply.get());
     if (status != 200)
         co_return Left(ServerFailure{status, QString()});
-    if (total > 0 && received != total) {
+    if (endedEarly(*reply.get(), received)) {
         co_return Left(ServerFailure::fromTransport(Transport::socket));
     }
     if (!file.commit())

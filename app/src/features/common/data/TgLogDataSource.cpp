@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <atomic>
 #include <exception>
+#include <utility>
 
 #include "core/errors/ErrorHooks.h"
 #include "core/storage/AppPref.h"
@@ -21,9 +22,20 @@ const QStringList kIgnoredNotices = {QStringLiteral("A RenderFlex"),
 
 std::atomic<TgLogDataSource*> hookReporter{nullptr};
 QtMessageHandler previousHandler = nullptr;
-// Set while the message handler runs on a thread: a warning raised by reporting itself must
-// not be reported again.
-thread_local bool inMessageHandler = false;
+// Set while a hook reports on a thread: a warning raised by reporting itself must not be
+// reported again.
+thread_local bool reportingFromHook = false;
+
+class ReportingScope {
+public:
+    ReportingScope() : previous_(std::exchange(reportingFromHook, true)) {}
+    ~ReportingScope() { reportingFromHook = previous_; }
+    ReportingScope(const ReportingScope&) = delete;
+    ReportingScope& operator=(const ReportingScope&) = delete;
+
+private:
+    bool previous_;
+};
 
 QString storedUserName() {
     const auto user = AppPref::getObject();
@@ -162,6 +174,7 @@ void TgLogDataSource::reportFromHook(const QString& error, const QString& method
     QMetaObject::invokeMethod(
         this,
         [this, error, method, extra, stack] {
+            const ReportingScope scope;
             addLog(record(error, QStringLiteral("main"), method, QString(), extra, stack));
         },
         Qt::QueuedConnection);
@@ -180,15 +193,14 @@ bool TgLogDataSource::isReportedMessage(QtMsgType type, const QMessageLogContext
 
 void TgLogDataSource::messageHandler(QtMsgType type, const QMessageLogContext& context,
                                      const QString& text) {
-    if (!inMessageHandler) {
-        inMessageHandler = true;
+    if (!reportingFromHook) {
+        const ReportingScope scope;
         TgLogDataSource* reporter = hookReporter.load();
         if (reporter != nullptr && isReportedMessage(type, context, text)) {
             reporter->reportFromHook(
                 text, kUiHookMethod, kUiHookExtra,
                 AppFormatter::stackTraceString(ErrorHooks::currentStackTrace(2)));
         }
-        inMessageHandler = false;
     }
     if (previousHandler != nullptr) {
         previousHandler(type, context, text);
