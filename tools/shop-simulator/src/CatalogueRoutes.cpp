@@ -44,13 +44,16 @@ Reply CatalogueRoutes::media(const RequestContext& context) {
         return Reply::apiError(400, "Bad request");
     const std::vector<std::string> fields = fieldList(context.param("fields"));
     const std::string type = context.param("mtype");
+    std::int64_t onlyId = 0;  // ?id=N lists that one title (the payment check)
+    if (context.hasParam("id") && !parseInteger(context.param("id"), onlyId))
+        return Reply::apiError(400, "Bad request");
     const std::optional<User> user = context.state().userForToken(context.bearerToken());
 
     nlohmann::ordered_json items = nlohmann::ordered_json::array();
     for (const MediaItem& item : context.state().catalogue().items()) {
         if (items.size() >= limit)
             break;
-        if (!type.empty() && item.mtype != type)
+        if ((!type.empty() && item.mtype != type) || (context.hasParam("id") && item.id != onlyId))
             continue;
         const bool purchased = user && user->purchased.count(item.id) > 0;
         const bool read = user && user->read.count(item.id) > 0;

@@ -90,6 +90,9 @@ void SimulatorServer::installRoutes() {
     chatRoutes_.install(*router_);
     siteRoutes_.install(*router_);
     testRoutes_.install(*router_);
+    paymentRoutes_.install(*router_);
+    audioRoutes_.install(*router_);
+    siteOrderRoutes_.install(*router_);
     accountRoutes_.install(*router_);
     socialSignInRoutes_.install(*router_);
     identityPages_.install(*router_);

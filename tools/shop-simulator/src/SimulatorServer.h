@@ -8,14 +8,17 @@
 #include <string>
 
 #include "AccountRoutes.h"
+#include "AudioRoutes.h"
 #include "CatalogueRoutes.h"
 #include "ChatRoutes.h"
 #include "ControlRoutes.h"
 #include "FaultInjector.h"
 #include "FileRoutes.h"
 #include "IdentityPages.h"
+#include "PaymentRoutes.h"
 #include "SimulatorOptions.h"
 #include "SimulatorState.h"
+#include "SiteOrderRoutes.h"
 #include "SiteRoutes.h"
 #include "SocialSignInRoutes.h"
 #include "TestRoutes.h"
@@ -49,6 +52,9 @@ private:
     ChatRoutes chatRoutes_;
     SiteRoutes siteRoutes_;
     TestRoutes testRoutes_;
+    PaymentRoutes paymentRoutes_;
+    AudioRoutes audioRoutes_;
+    SiteOrderRoutes siteOrderRoutes_;
     AccountRoutes accountRoutes_;
     SocialSignInRoutes socialSignInRoutes_;
     IdentityPages identityPages_;

@@ -43,6 +43,7 @@ User SimulatorState::demoUser() const {
             ++audiobooks;
         }
     }
+    user.orders = Order::history(seed_, {user.purchased.begin(), user.purchased.end()});
     return user;
 }
 
@@ -75,6 +76,16 @@ bool SimulatorState::markRead(const std::string& token, std::int64_t mediaId) {
     if (token.empty() || found == users_.end())
         return false;
     found->second.read.insert(mediaId);
+    return true;
+}
+
+bool SimulatorState::recordOrder(const std::string& token, Order order) {
+    std::lock_guard lock(mutex_);
+    const auto found = users_.find(token);
+    if (token.empty() || found == users_.end())
+        return false;
+    found->second.purchased.insert(order.mediaIds.begin(), order.mediaIds.end());
+    found->second.orders.push_back(std::move(order));
     return true;
 }
 

@@ -34,6 +34,9 @@ public:
     std::optional<User> removeUser(const std::string& token);
     // Marks a title as read for the token's user; false when the token is unknown.
     bool markRead(const std::string& token, std::int64_t mediaId);
+    // A paid order: its titles become purchased for the token's user; false when the token is
+    // unknown.
+    bool recordOrder(const std::string& token, Order order);
 
     std::string networkType() const;
     void setNetworkType(const std::string& type);

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "Order.h"
 
 // A shop account as far as the catalogue needs it: what the user bought and marked as read.
 struct User {
@@ -10,4 +13,5 @@ struct User {
     std::string username;
     std::set<std::int64_t> purchased;
     std::set<std::int64_t> read;
+    std::vector<Order> orders;  // oldest first
 };

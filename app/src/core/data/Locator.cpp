@@ -4,11 +4,25 @@
 
 #include "core/data/ApiService.h"
 #include "core/data/ServiceLocator.h"
+#include "core/storage/HiveBoxes.h"
+#include "core/usecases/Clock.h"
+#include "features/audio/data/AudioLocalDataSource.h"
 #include "features/auth/data/AuthDataSource.h"
 #include "features/auth/data/AuthRepositoryImpl.h"
+#include "features/authors/data/AuthorDataSource.h"
+#include "features/authors/data/AuthorLocalDataSource.h"
+#include "features/authors/data/AuthorRepositoryImpl.h"
+#include "features/books/data/BookRemoteDataSource.h"
+#include "features/books/data/BookRepository.h"
+#include "features/books/presentation/SearchBloc.h"
+#include "features/common/data/BookLocalDataSource.h"
 #include "features/common/data/NetworkDataSource.h"
 #include "features/common/data/NetworkRepositoryImpl.h"
 #include "features/common/data/TgLogDataSource.h"
+#include "features/payments/data/PaymentsRemoteDataSource.h"
+#include "features/payments/data/PaymentsRepository.h"
+#include "features/payments/domain/GetPayments.h"
+#include "features/payments/presentation/PaymentsBloc.h"
 #include "platform/AudioPlaybackService.h"
 #include "platform/ConnectivityWatcher.h"
 #include "platform/DeviceInfo.h"
@@ -36,11 +50,37 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
         registry.registerLazy<AudioPlaybackService>(
             [audio = platform.audioPlayback] { return unowned(audio); });
     }
+    registry.registerLazy<BookRemoteDataSource>(
+        [&registry] { return std::make_shared<BookRemoteDataSource>(registry.get<ApiService>()); });
+    registry.registerLazy<BookRepository>([&registry] {
+        return std::make_shared<BookRepository>(registry.get<BookRemoteDataSource>());
+    });
+    registry.registerLazy<BookLocalDataSource>([&registry] {
+        return std::make_shared<BookLocalDataSource>(HiveBoxes::bookBox(),
+                                                     registry.get<AudioLocalDataSource>());
+    });
+    registry.registerLazy<AuthorDataSource>(
+        [&registry] { return std::make_shared<AuthorDataSource>(registry.get<ApiService>()); });
+    registry.registerLazy<AuthorRepositoryImpl>([&registry] {
+        return std::make_shared<AuthorRepositoryImpl>(registry.get<AuthorDataSource>());
+    });
     registry.registerLazy<AuthDataSource>(
         [&registry] { return std::make_shared<AuthDataSource>(registry.get<ApiService>()); });
     registry.registerLazy<AuthRepositoryImpl>([&registry] {
         return std::make_shared<AuthRepositoryImpl>(registry.get<AuthDataSource>());
     });
+    registry.registerLazy<PaymentsRemoteDataSource>([&registry] {
+        return std::make_shared<PaymentsRemoteDataSource>(registry.get<ApiService>());
+    });
+    registry.registerLazy<PaymentsRepository>([&registry] {
+        return std::make_shared<PaymentsRepository>(registry.get<PaymentsRemoteDataSource>());
+    });
+    registry.registerLazy<AudioLocalDataSource>(
+        [] { return std::make_shared<AudioLocalDataSource>(); });
+    registry.registerEager<SearchBloc>(
+        [&registry] { return std::make_shared<SearchBloc>(registry.get<BookLocalDataSource>()); });
+    registry.registerLazy<AuthorLocalDataSource>(
+        [] { return std::make_shared<AuthorLocalDataSource>(); });
     if (platform.connectivityWatcher) {
         registry.registerInstance<ConnectivityWatcher>(unowned(platform.connectivityWatcher));
     }
@@ -51,6 +91,13 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
     });
     registry.registerEager<TgLogDataSource>(
         [&registry] { return std::make_shared<TgLogDataSource>(registry.get<ApiService>()); });
+    registry.registerLazy<GetPayments>(
+        [&registry] { return std::make_shared<GetPayments>(registry.get<PaymentsRepository>()); });
+    registry.registerLazy<PaymentsBloc>([&registry] {
+        return std::make_shared<PaymentsBloc>(
+            registry.get<GetPayments>(), PurchaseUseCase(registry.get<PaymentsRepository>()),
+            registry.get<BookLocalDataSource>(), SystemClock::instance());
+    });
     if (platform.urlLauncher)
         registry.registerInstance<UrlLauncher>(unowned(platform.urlLauncher));
     if (platform.uuidGenerator) {

@@ -9,6 +9,10 @@
 
 #include "core/storage/AppPref.h"
 #include "core/storage/BoxDecryptionError.h"
+#include "features/audio/data/AudioItemModelAdapter.h"
+#include "features/audio/data/AudioModelAdapter.h"
+#include "features/authors/data/AuthorModelAdapter.h"
+#include "features/books/data/BookModelAdapter.h"
 #include "platform/CredentialStore.h"
 
 namespace {
@@ -27,12 +31,11 @@ const QStringList kCompanionSuffixes{QStringLiteral("-wal"), QStringLiteral("-sh
 }  // namespace
 
 void HiveService::registerRecordTypes(BoxStore& store) {
-    // One line per record type; the ids are part of the stored format and never change:
-    //   store.registerAdapter(BookModelAdapter{}, kBooks);            // type id 0
-    //   store.registerAdapter(AuthorModelAdapter{}, kAuthors);        // type id 1
-    //   store.registerAdapter(AudioModelAdapter{}, kAudios);          // type id 2
-    //   store.registerAdapter(AudioItemModelAdapter{}, kAudioItems);  // type id 3
-    Q_UNUSED(store);
+    // One line per record type; the ids are part of the stored format and never change.
+    store.registerAdapter(BookModelAdapter{}, kBooks);            // type id 0
+    store.registerAdapter(AuthorModelAdapter{}, kAuthors);        // type id 1
+    store.registerAdapter(AudioModelAdapter{}, kAudios);          // type id 2
+    store.registerAdapter(AudioItemModelAdapter{}, kAudioItems);  // type id 3
 }
 
 QCoro::Task<> HiveService::init(QString storeFolder, CredentialStore& credentials,

@@ -1,0 +1,34 @@
+#include "features/audio/data/AudioItemModel.h"
+
+#include "features/books/data/JsonField.h"
+
+namespace {
+constexpr const char* kRecord = "track";
+}
+
+AudioItemModel AudioItemModel::fromMap(const nlohmann::ordered_json& value) {
+    const auto& map = JsonField::object(value, kRecord);
+    AudioItemModel item;
+    item.id = JsonField::integerOr(map, "id", kRecord, -1);
+    item.fileSize = JsonField::integerOr(map, "file_size", kRecord, -1);
+    item.second = JsonField::integerOr(map, "second", kRecord, -1);
+    item.order = JsonField::integerOr(map, "order", kRecord, -1);
+    item.tasIx = JsonField::booleanOr(map, "tas_ix", kRecord, false);
+    item.title = JsonField::textOr(map, "title", kRecord);
+    item.tasixUrl = JsonField::textOr(map, "tasix_url", kRecord);
+    item.awsUrl = JsonField::textOr(map, "aws_url", kRecord);
+    return item;
+}
+
+nlohmann::ordered_json AudioItemModel::toMap() const {
+    return {{"id", id},
+            {"file_size", fileSize},
+            {"second", second},
+            {"order", order},
+            {"tas_ix", tasIx},
+            {"title", title.toStdString()},
+            {"tasix_url", tasixUrl.toStdString()},
+            {"aws_url", awsUrl.toStdString()},
+            {"bookId", bookId},
+            {"isSaved", isSaved}};
+}

@@ -1,0 +1,113 @@
+#include "features/books/presentation/BookListModel.h"
+
+#include "core/extensions/StringExtension.h"
+
+void BookListModel::setBooks(const QList<BookEntity>& books) {
+    if (sameIds(books)) {
+        const QList<BookEntity> old = std::exchange(books_, books);
+        for (qsizetype row = 0; row < books_.size(); ++row) {
+            if (!(old[row] == books_[row]))
+                emit dataChanged(index(static_cast<int>(row)), index(static_cast<int>(row)));
+        }
+        return;
+    }
+    const int oldCount = count();
+    beginResetModel();
+    books_ = books;
+    endResetModel();
+    if (oldCount != count())
+        emit countChanged();
+}
+
+bool BookListModel::sameIds(const QList<BookEntity>& books) const {
+    if (books.size() != books_.size())
+        return false;
+    for (qsizetype row = 0; row < books.size(); ++row) {
+        if (books[row].id != books_[row].id)
+            return false;
+    }
+    return true;
+}
+
+int BookListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant BookListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    return value(books_[index.row()], role);
+}
+
+QVariant BookListModel::value(const BookEntity& book, int role) {
+    switch (role) {
+        case IdRole:
+            return book.id;
+        case TitleRole:
+            return translate(book.title, book.lang);
+        case AuthorRole:
+            return translate(book.author, book.lang);
+        case DescriptionRole:
+            return translate(book.description, book.lang);
+        case ContentsRole:
+            return translate(book.contents, book.lang);
+        case ImageRole:
+            return book.image;
+        case LangRole:
+            return book.lang;
+        case MtypeRole:
+            return book.mtype;
+        case PricesumRole:
+            return book.pricesum;
+        case OldPriceRole:
+            return book.oldPrice;
+        case HasDiscountRole:
+            return book.hasDiscount();
+        case DiscountPercentRole:
+            return book.getDiscountPercent();
+        case PurchasedRole:
+            return book.isPurchased();
+        case IsFavoriteRole:
+            return book.isFavorite;
+        case ReadRole:
+            return book.read;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> BookListModel::roleNames() const {
+    return roles();
+}
+
+const QHash<int, QByteArray>& BookListModel::roles() {
+    static const QHash<int, QByteArray> names{{IdRole, "bookId"},
+                                              {TitleRole, "title"},
+                                              {AuthorRole, "author"},
+                                              {DescriptionRole, "description"},
+                                              {ContentsRole, "contents"},
+                                              {ImageRole, "image"},
+                                              {LangRole, "lang"},
+                                              {MtypeRole, "mtype"},
+                                              {PricesumRole, "pricesum"},
+                                              {OldPriceRole, "oldPrice"},
+                                              {HasDiscountRole, "hasDiscount"},
+                                              {DiscountPercentRole, "discountPercent"},
+                                              {PurchasedRole, "purchased"},
+                                              {IsFavoriteRole, "isFavorite"},
+                                              {ReadRole, "read"}};
+    return names;
+}
+
+QVariantMap BookListModel::get(int row) const {
+    if (row < 0 || row >= count())
+        return {};
+    return toVariantMap(books_[row]);
+}
+
+QVariantMap BookListModel::toVariantMap(const BookEntity& book) {
+    QVariantMap map;
+    for (auto it = roles().constBegin(); it != roles().constEnd(); ++it)
+        map.insert(QString::fromLatin1(it.value()), value(book, it.key()));
+    return map;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QVariantMap>
+
+#include "features/books/domain/BookEntity.h"
+
+// A book list for QML views. Texts are converted to the interface script when a row is drawn,
+// so a long list costs nothing until it scrolls into view.
+class BookListModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        TitleRole,  // converted to the interface script
+        AuthorRole,
+        DescriptionRole,
+        ContentsRole,
+        ImageRole,
+        LangRole,
+        MtypeRole,
+        PricesumRole,
+        OldPriceRole,
+        HasDiscountRole,
+        DiscountPercentRole,
+        PurchasedRole,
+        IsFavoriteRole,
+        ReadRole,
+    };
+    Q_ENUM(Role)
+
+    using QAbstractListModel::QAbstractListModel;
+
+    // Same ids in the same order: only the changed rows are announced; otherwise a reset.
+    void setBooks(const QList<BookEntity>& books);
+    const QList<BookEntity>& books() const { return books_; }
+
+    int count() const { return static_cast<int>(books_.size()); }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // One row as a map of the role names, for dialogs that show a single book.
+    Q_INVOKABLE QVariantMap get(int row) const;
+    static QVariantMap toVariantMap(const BookEntity& book);
+
+signals:
+    void countChanged();
+
+private:
+    static QVariant value(const BookEntity& book, int role);
+    static const QHash<int, QByteArray>& roles();
+    bool sameIds(const QList<BookEntity>& books) const;
+
+    QList<BookEntity> books_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// The catalogue's and the library's types for screens, in the QML module "Varaqon.Catalogue":
+// the page-owned objects that a screen creates itself (AuthorBloc, AuthorBooksList,
+// BookmarksList, MyReadBooksList, PaymentsBloc, HighlightedMatches), the singletons
+// CatalogueStore (the local catalogue store, for the bookmark toggle of the tiles) and
+// PaymentChecks (the payments machine that runs the buy button's checks), and the
+// machines that the application root provides (BookBloc, ShoppingBloc, SearchBloc) as types.
+// Registered when the application object is created.
+class CatalogueQmlTypes {
+public:
+    static constexpr const char* kUri = "Varaqon.Catalogue";
+    static void registerTypes();
+};

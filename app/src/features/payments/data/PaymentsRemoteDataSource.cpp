@@ -1,0 +1,45 @@
+#include "features/payments/data/PaymentsRemoteDataSource.h"
+
+#include <exception>
+
+#include "core/data/ApiService.h"
+#include "features/books/data/BookRemoteDataSource.h"
+#include "features/books/data/JsonField.h"
+#include "features/books/data/RecordFormatError.h"
+
+QCoro::Task<Either<ServerFailure, QList<PaymentModel>>> PaymentsRemoteDataSource::getPayments() {
+    const auto answer = co_await api_.get(kOrderHistoryPath);
+    if (answer.isLeft())
+        co_return Left(answer.left());
+    try {
+        const auto& map = JsonField::object(answer.right(), "order history");
+        const auto* items = JsonField::list(map, "items", "order history");
+        if (!items)
+            throw RecordFormatError(QStringLiteral("order history: \"items\" is missing"));
+        QList<PaymentModel> payments;
+        for (const auto& item : *items)
+            payments.append(PaymentModel::fromMap(item));
+        co_return Right(std::move(payments));
+    } catch (const std::exception& error) {
+        co_return Left(ServerFailure::fromException(error));
+    }
+}
+
+QCoro::Task<Either<ServerFailure, std::optional<BookModel>>>
+PaymentsRemoteDataSource::checkPayments(qint64 id) {
+    const QString path =
+        QStringLiteral(
+            "/v2/media?id=%1&fields=id,title,purchased,iscampaign,read,pricesum,old_price")
+            .arg(id);
+    const auto answer = co_await api_.get(path);
+    if (answer.isLeft())
+        co_return Left(answer.left());
+    try {
+        const QList<BookModel> items = BookRemoteDataSource::parseItems(answer.right());
+        if (items.isEmpty())
+            co_return Right(std::optional<BookModel>());
+        co_return Right(std::optional<BookModel>(items.first()));
+    } catch (const std::exception& error) {
+        co_return Left(ServerFailure::fromException(error));
+    }
+}

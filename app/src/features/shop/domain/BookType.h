@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The shop's media filter; the numbers are the ones screens send.
+enum class BookType { all, book, audios };
+
+// The media type text of a filter: "", "book" or "audiobook".
+inline QString mediaTypeOf(BookType type) {
+    switch (type) {
+        case BookType::book:
+            return QStringLiteral("book");
+        case BookType::audios:
+            return QStringLiteral("audiobook");
+        case BookType::all:
+            break;
+    }
+    return QString();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "features/books/domain/BookEntity.h"
+#include "features/books/domain/PaginationEntity.h"
+#include "features/books/domain/SortingType.h"
+#include "features/shop/domain/BookType.h"
+
+// The shop list: every title that can still be bought, newest first at start.
+struct ShoppingState {
+    QString search;
+    std::optional<SortingType> sortingType;
+    BookType bookType = BookType::all;
+    bool isAscending = false;
+    PaginationEntity<BookEntity> paginationData;
+
+    bool operator==(const ShoppingState&) const = default;
+};

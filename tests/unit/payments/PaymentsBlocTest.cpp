@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "../books/CatalogueWorld.h"
+#include "VirtualClock.h"
+#include "features/payments/data/PaymentsRemoteDataSource.h"
+#include "features/payments/data/PaymentsRepository.h"
+#include "features/payments/presentation/PaymentsBloc.h"
+
+using namespace catalogue_test;
+using namespace payments_event;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Payments {
+    explicit Payments(CatalogueWorld& world, Clock& clock)
+        : remote(*world.api),
+          repository(remote),
+          bloc(GetPayments(repository), PurchaseUseCase(repository), *world.books, clock) {}
+    PaymentsRemoteDataSource remote;
+    PaymentsRepository repository;
+    PaymentsBloc bloc;
+};
+
+int pollsFor(SimulatorProcess& simulator, qint64 id) {
+    int polls = 0;
+    for (const auto& request : simulator.requests("/api/v2/media")) {
+        if (request["params"].value("id", "") == std::to_string(id))
+            ++polls;
+    }
+    return polls;
+}
+
+}  // namespace
+
+// One check is paid for after its third poll and succeeds at the fourth, 12 s after the buy;
+// the other asks about a title the server does not list and gives up after 60 polls, 180 s.
+TEST(PaymentsBloc, PaymentChecksRunSideBySideUntilPurchasedOrSixtyPolls) {
+    SimulatorProcess& simulator = privateSimulator();
+    CatalogueWorld world(simulator);
+    world.signIn();
+    ASSERT_EQ(world.postControl("/_control/payment", R"({"delay_ms": 0})"), 200);
+    const auto catalogue = run(world.repository->getBooks());
+    ASSERT_TRUE(catalogue.isRight());
+    run(world.books->putAll(catalogue.right()));
+    const QList<BookEntity> forSale = world.books->getShoppingBooks(false, "", "book");
+    ASSERT_FALSE(forSale.isEmpty());
+    const qint64 bought = forSale.first().id;
+    const qint64 unknown = 999999;
+
+    VirtualClock clock;
+    const QDateTime start = clock.now();
+    Payments payments(world, clock);
+    QStringList errors;
+    QList<qint64> succeeded;
+    auto check = [&](qint64 id) {
+        payments.bloc.add(CheckPayment{id, [&](const QString& text) { errors.append(text); },
+                                       [&succeeded, id] { succeeded.append(id); }});
+    };
+    check(bought);
+    check(unknown);
+    ASSERT_TRUE(waitUntil([&] { return clock.pendingSleepers() == 2; }));
+    for (int poll = 1; poll <= 3; ++poll) {
+        clock.advance(3s);
+        ASSERT_TRUE(waitUntil([&] { return clock.pendingSleepers() == 2; })) << poll;
+    }
+    EXPECT_EQ(pollsFor(simulator, bought), 3);
+
+    const QString pay =
+        QStringLiteral("/site/newapi/order/pay?sessionID=demo-token&ids=%1&paysys=c").arg(bought);
+    int status = 0;
+    simulator.getBlocking(pay, &status);
+    ASSERT_EQ(status, 200);
+    clock.advance(3s);
+    ASSERT_TRUE(waitUntil([&] { return !succeeded.isEmpty(); }));
+    EXPECT_EQ(start.secsTo(clock.now()), 12);
+    EXPECT_EQ(world.books->getBookById(bought)->purchased, 1);
+    EXPECT_EQ(payments.bloc.state().status, SubmissionStatus::success);
+
+    while (payments.bloc.state().status != SubmissionStatus::failure &&
+           start.secsTo(clock.now()) < 200) {
+        clock.advance(3s);
+        waitUntil([&] {
+            return clock.pendingSleepers() == 1 ||
+                   payments.bloc.state().status == SubmissionStatus::failure;
+        });
+    }
+    EXPECT_EQ(payments.bloc.state().status, SubmissionStatus::failure);
+    EXPECT_EQ(start.secsTo(clock.now()), 180);
+    EXPECT_EQ(pollsFor(simulator, unknown), PaymentsBloc::kMaxPolls);
+    EXPECT_EQ(pollsFor(simulator, bought), 4);
+    EXPECT_EQ(succeeded, QList<qint64>{bought});
+    EXPECT_TRUE(errors.isEmpty()) << "a check that gives up shows no message";
+
+    // The order now leads the history.
+    payments.bloc.add(Started{});
+    ASSERT_TRUE(
+        waitUntil([&] { return payments.bloc.state().status == SubmissionStatus::success; }));
+    const PaymentEntity latest = payments.bloc.state().payments.last();
+    EXPECT_EQ(latest.paysys, "c");
+    ASSERT_EQ(latest.media.size(), 1);
+    EXPECT_EQ(latest.media[0].id, bought);
+}
+
+TEST(PaymentsBloc, OrderHistoryOfTheSignedInUser) {
+    CatalogueWorld world;
+    VirtualClock clock;
+    Payments payments(world, clock);
+    payments.bloc.add(Started{});  // signed out: refused
+    ASSERT_TRUE(
+        waitUntil([&] { return payments.bloc.state().status == SubmissionStatus::failure; }));
+    EXPECT_TRUE(payments.bloc.state().payments.isEmpty());
+
+    world.signIn();
+    payments.bloc.add(Started{});
+    ASSERT_TRUE(
+        waitUntil([&] { return payments.bloc.state().status == SubmissionStatus::success; }));
+    const QList<PaymentEntity> orders = payments.bloc.state().payments;
+    ASSERT_FALSE(orders.isEmpty());
+    for (const PaymentEntity& order : orders) {
+        EXPECT_FALSE(order.media.isEmpty());
+        EXPECT_FALSE(order.transactionAmount.isEmpty());
+    }
+    const QVariantMap row = payments.bloc.payments().first().toMap();
+    EXPECT_TRUE(row.value("icon").toString().startsWith("assets/icons/payments/"));
+}
+
+TEST(PaymentsBloc, PurchaseAddressEncodesTheToken) {
+    EXPECT_EQ(
+        PaymentsBloc::purchaseUrl("https://shop.test", "a&b=c d", 17).toString(QUrl::FullyEncoded),
+        "https://shop.test/newapi/order/buymedias?sessionID=a%26b%3Dc%20d&ids=17&format=html");
+    EXPECT_TRUE(PaymentsBloc::purchaseUrl("https://shop.test", "", 17).isEmpty());
+}
