@@ -115,8 +115,7 @@ TEST(HostProgram, StartLaysOutFoldersAndMovesLegacyData) {
     EXPECT_TRUE(QFileInfo::exists(run.root.filePath("shot.png")));
 }
 
-// Disabled until the start theme and page choices of the home shell are built.
-TEST(HostProgram, DISABLED_ChosenThemeAndLanguageSurviveARestart) {
+TEST(HostProgram, ChosenThemeAndLanguageSurviveARestart) {
     ProgramRun run;
     // Runs with the start page, theme and language of scripts/screenshot; they are chosen the
     // way the user chooses them, so they are stored.

@@ -1,28 +1,49 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import "../common"
 
-// The application root: the custom title bar on top, the current page below.
+// The application root: the window's own title bar on top, the root navigator below it (the
+// home screen, with full-window routes pushed over it), the message box above everything, and
+// the program-wide shortcuts.
 Rectangle {
     id: root
     objectName: "appRoot"
 
-    property bool night: false
-    readonly property color backgroundColor: night ? "#1A1C1E" : "#F4F4F4"
-    readonly property color iconColor: night ? "#FFFFFF" : "#1C1C1E"
-
-    color: backgroundColor
-    Behavior on color { ColorAnimation { duration: 200 } }
+    color: theme.background
+    focus: true
 
     TitleBar {
         id: titleBar
         objectName: "titleBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        backgroundColor: root.backgroundColor
-        iconColor: root.iconColor
     }
 
-    Item {
-        id: pageArea
-        objectName: "pageArea"
+    StackView {
+        id: navigator
+        objectName: "rootNavigator"
         anchors { left: parent.left; right: parent.right; top: titleBar.bottom; bottom: parent.bottom }
+        initialItem: home
+
+        function pushPage(page) { navigator.push(page) }
+        function replacePage(page) { navigator.replace(page) }
+        function popPage() { navigator.pop() }
+
+        pushEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
+        pushExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 1; duration: 150 } }
+        popEnter: Transition { NumberAnimation { property: "opacity"; from: 1; to: 1; duration: 150 } }
+        popExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 } }
+        replaceEnter: pushEnter
+        replaceExit: pushExit
+
+        Component.onCompleted: appNavigator.attach(navigator)
     }
+
+    Component {
+        id: home
+        HomePage {}
+    }
+
+    AppSnackBar {}
+
+    AppShortcuts {}
 }

@@ -1,23 +1,29 @@
 import QtQuick
 
-// The window's own title bar: drag to move, double click or middle click to maximise or
-// restore, and the minimise, maximise/restore and close buttons.
+// The window's own title bar (32 high, in the theme's background colour): drag to move,
+// double click or middle click to maximise or restore, and the minimise, maximise/restore and
+// close buttons in the theme's icon colour.
 Rectangle {
     id: bar
-    property color backgroundColor: "#F4F4F4"
-    property color iconColor: "#1C1C1E"
 
     height: 32
-    color: backgroundColor
+    color: theme.background
 
     MouseArea {
         objectName: "dragArea"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: buttons.left }
         acceptedButtons: Qt.LeftButton | Qt.MiddleButton
-        onPressed: (mouse) => {
-            if (mouse.button === Qt.LeftButton) windowControls.startDragging()
+        // Moving starts with the first movement, so that a double click still arrives.
+        property point pressPoint
+        onPressed: (mouse) => pressPoint = Qt.point(mouse.x, mouse.y)
+        onPositionChanged: (mouse) => {
+            if ((mouse.buttons & Qt.LeftButton)
+                    && Math.abs(mouse.x - pressPoint.x) + Math.abs(mouse.y - pressPoint.y) > 3)
+                windowControls.startDragging()
         }
-        onDoubleClicked: windowControls.toggleMaximized()
+        onDoubleClicked: (mouse) => {
+            if (mouse.button === Qt.LeftButton) windowControls.toggleMaximized()
+        }
         onClicked: (mouse) => {
             if (mouse.button === Qt.MiddleButton) windowControls.toggleMaximized()
         }
@@ -29,19 +35,19 @@ Rectangle {
 
         TitleBarButton {
             objectName: "minimizeButton"
-            iconColor: bar.iconColor
+            iconColor: theme.icon
             kind: "minimize"
             onClicked: windowControls.minimize()
         }
         TitleBarButton {
             objectName: "maximizeButton"
-            iconColor: bar.iconColor
+            iconColor: theme.icon
             kind: windowControls.maximized ? "restore" : "maximize"
             onClicked: windowControls.toggleMaximized()
         }
         TitleBarButton {
             objectName: "closeButton"
-            iconColor: bar.iconColor
+            iconColor: theme.icon
             kind: "close"
             hoverColor: "#E81123"
             onClicked: windowControls.close()

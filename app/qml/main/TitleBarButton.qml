@@ -6,7 +6,7 @@ Rectangle {
     id: button
     property string kind: "close"
     property color iconColor: "#1C1C1E"
-    property color hoverColor: Qt.rgba(0, 0.616, 0.282, 0.10)
+    property color hoverColor: theme.hover
     signal clicked()
 
     width: 46

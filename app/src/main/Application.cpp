@@ -1,6 +1,9 @@
 #include "main/Application.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -9,16 +12,22 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "core/data/Locator.h"
 #include "core/data/ServiceLocator.h"
 #include "core/extensions/TextConverter.h"
 #include "core/storage/AppPref.h"
 #include "core/storage/HiveService.h"
+#include "core/theme/ThemeBloc.h"
 #include "core/usecases/Clock.h"
 #include "features/common/data/TgLogDataSource.h"
+#include "features/navigator/presentation/NavigationBloc.h"
 #include "features/updater/data/LegacyCleanup.h"
+#include "main/AppRoot.h"
+#include "main/KeyTranslator.h"
 #include "main/WindowControls.h"
 #include "platform/WindowFrameKit.h"
 #include "services/DeviceInfoService.h"
@@ -29,7 +38,9 @@ Q_LOGGING_CATEGORY(lcStartUp, "ebook.startup")
 
 namespace {
 const QUrl kRootUrl(QStringLiteral("qrc:/qml/main/AppRoot.qml"));
-}
+const QString kArabicFontFile =
+    QStringLiteral("/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf");
+}  // namespace
 
 Application::Application(PlatformServices services, QObject* parent)
     : QObject(parent),
@@ -89,6 +100,7 @@ void Application::registerWindowReadyAction() {
     QTimer::singleShot(0, this, [this, frameKit] {
         if (!root_)
             return;
+        reportFirstFrameWhenAsked();
         frameKit->setReadyToShow();
         frameKit->show();
         if (qEnvironmentVariableIsSet("EBOOK_SCREENSHOT")) {
@@ -99,14 +111,68 @@ void Application::registerWindowReadyAction() {
     });
 }
 
+void Application::reportFirstFrameWhenAsked() {
+    // For the start-up benchmark: "first-frame" on standard output once the first frame of the
+    // home screen has been drawn; with the value "exit" the program then ends.
+    const QString mode = qEnvironmentVariable("EBOOK_REPORT_FIRST_FRAME");
+    if (mode.isEmpty())
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(
+        services_.window, &QQuickWindow::frameSwapped, this,
+        [connection, mode] {
+            if (!*connection)
+                return;
+            disconnect(*connection);
+            *connection = {};
+            std::fputs("first-frame\n", stdout);
+            std::fflush(stdout);
+            if (mode == QStringLiteral("exit"))
+                QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
+}
+
+void Application::registerFonts() {
+    QFont font(QStringLiteral("Inter"));
+    font.setPixelSize(14);
+    QGuiApplication::setFont(font);
+    // Arabic passages of the books are set in "MeQuran".
+    const int id = QFontDatabase::addApplicationFont(kArabicFontFile);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (!families.isEmpty())
+        QFont::insertSubstitution(QStringLiteral("MeQuran"), families.first());
+}
+
+void Application::installTranslator(QQmlEngine* engine) {
+    auto* translator = new KeyTranslator(this);
+    QCoreApplication::installTranslator(translator);
+    connect(&Localization::instance(), &Localization::localeChanged, engine,
+            &QQmlEngine::retranslate);
+}
+
+void Application::applyStartPageAndTheme() {
+    // For screenshots of a chosen page and theme (scripts/screenshot).
+    bool isNumber = false;
+    const int page = qEnvironmentVariableIntValue("EBOOK_START_PAGE", &isNumber);
+    if (isNumber)
+        appRoot_->navigationBloc().select(page);
+    const QString theme = qEnvironmentVariable("EBOOK_START_THEME");
+    if (!theme.isEmpty())
+        appRoot_->themeBloc().change(theme == QStringLiteral("dark"));
+}
+
 bool Application::mountApplicationRoot() {
     QQmlEngine* engine = services_.engine;
-    windowControls_ = new WindowControls(services_.windowFrameKit, this);
-    engine->rootContext()->setContextProperty(QStringLiteral("windowControls"), windowControls_);
-    engine->rootContext()->setContextProperty(QStringLiteral("localization"),
-                                              &Localization::instance());
+    registerFonts();
+    installTranslator(engine);
+    windowControls_ = new WindowControls(services_.windowFrameKit, services_.window, this);
+    appRoot_ = new AppRoot(ServiceLocator::global(), windowControls_, this);
+    appRoot_->install(*engine);
     engine->rootContext()->setContextProperty(QStringLiteral("textConverter"),
                                               new TextConverter(this));
+    appRoot_->start();
+    applyStartPageAndTheme();
 
     QQmlComponent component(engine, kRootUrl);
     if (component.isError()) {
@@ -136,16 +202,20 @@ bool Application::mountApplicationRoot() {
 }
 
 void Application::takeScreenshotWhenAsked() {
-    // Test and documentation aid: render the first frames, save them as PNG and quit.
+    // Test and documentation aid: render the first frames, save them as PNG and close the
+    // window the way the title bar's close button does (the program then ends with 0).
     const QString path = qEnvironmentVariable("EBOOK_SCREENSHOT");
     QQuickWindow* window = services_.window;
+    WindowFrameKit* frameKit = services_.windowFrameKit;
     const int delayMs = qEnvironmentVariableIntValue("EBOOK_SCREENSHOT_DELAY_MS");
-    QTimer::singleShot(delayMs > 0 ? delayMs : 500, window, [window, path] {
+    QTimer::singleShot(delayMs > 0 ? delayMs : 500, window, [window, frameKit, path] {
         const QImage image = window->grabWindow();
-        const bool saved = !image.isNull() && image.save(path);
-        if (!saved)
+        if (image.isNull() || !image.save(path)) {
             qCCritical(lcStartUp) << "could not save the screenshot to" << path;
-        QCoreApplication::exit(saved ? 0 : 1);
+            QCoreApplication::exit(1);
+            return;
+        }
+        frameKit->close();
     });
 }
 

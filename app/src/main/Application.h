@@ -7,7 +7,9 @@
 
 #include "platform/PlatformServices.h"
 
+class AppRoot;
 class LegacyCleanup;
+class QQmlEngine;
 class QQuickItem;
 class WindowControls;
 
@@ -28,11 +30,16 @@ private:
     void installErrorHooks();
     void registerWindowReadyAction();
     bool mountApplicationRoot();
+    void registerFonts();
+    void installTranslator(QQmlEngine* engine);
+    void applyStartPageAndTheme();
     void failStartUp(const QString& reason);
     void takeScreenshotWhenAsked();
+    void reportFirstFrameWhenAsked();
 
     PlatformServices services_;
     QPointer<QQuickItem> root_;
     WindowControls* windowControls_ = nullptr;
+    AppRoot* appRoot_ = nullptr;
     std::unique_ptr<LegacyCleanup> legacyCleanup_;
 };

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QSize>
 
+class QQuickWindow;
 class WindowFrameKit;
 
-// The title bar's access to the frameless window.
+// The title bar's access to the frameless window, and the window's minimum size: the first
+// frame drawn while the window is maximised fixes it (width / 1.6, the whole height), once
+// per run, so the restored window can be made narrower but not lower than the maximised one.
 class WindowControls : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool maximized READ isMaximized NOTIFY maximizedChanged)
 
 public:
-    explicit WindowControls(WindowFrameKit* frameKit, QObject* parent = nullptr)
-        : QObject(parent), frameKit_(frameKit) {}
+    static constexpr double kMinimumWidthDivisor = 1.6;
+
+    explicit WindowControls(WindowFrameKit* frameKit, QQuickWindow* window = nullptr,
+                            QObject* parent = nullptr);
 
     bool isMaximized() const;
     Q_INVOKABLE void minimize();
@@ -19,9 +26,15 @@ public:
     Q_INVOKABLE void close();
     Q_INVOKABLE void startDragging();
 
+    // A frame of this size was drawn.
+    void frameDrawn(QSize size);
+    bool minimumSizeSet() const { return minimumSizeSet_; }
+
 signals:
     void maximizedChanged();
 
 private:
     WindowFrameKit* frameKit_;
+    QPointer<QQuickWindow> window_;
+    bool minimumSizeSet_ = false;
 };

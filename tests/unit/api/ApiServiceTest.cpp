@@ -55,8 +55,9 @@ TEST_F(ApiServiceTest, ErrorAnswersBecomeReadyToShowFailuresAndAreReported) {
         const bool translated = c.expectedMessage.startsWith("toast.");
         const QString expected =
             translated ? Localization::instance().text(c.expectedMessage) : c.expectedMessage;
-        if (translated)
+        if (translated) {
             EXPECT_NE(expected, c.expectedMessage) << "no translation";
+        }
         ASSERT_TRUE(result.isLeft()) << path.toStdString();
         EXPECT_EQ(result.left().message, expected) << path.toStdString();
         EXPECT_EQ(result.left().statusCode, c.expectedCode) << path.toStdString();

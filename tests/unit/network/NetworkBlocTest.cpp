@@ -6,6 +6,7 @@
 #include "features/common/data/NetworkDataSource.h"
 #include "features/common/data/NetworkRepositoryImpl.h"
 #include "features/common/presentation/NetworkBloc.h"
+#include "platform/qt/QtConnectivityWatcher.h"
 
 using namespace api_test;
 
@@ -93,4 +94,19 @@ TEST_F(NetworkBlocTest, EveryNotificationChecksTheNetworkAgain) {
     watcher.setActive({ConnectionKind::ethernet});
     EXPECT_TRUE(reaches(NetworkState{true, NetworkType::tasIx}));
     EXPECT_EQ(simulator.requests(kCheckPath).size(), 2u);
+}
+
+TEST(QtConnectivityWatcher, NewSubscriberHearsTheCurrentListSoon) {
+    QtConnectivityWatcher watcher(std::chrono::milliseconds(100));
+    int calls = 0;
+    QList<ConnectionKind> heard;
+    const int id = watcher.subscribe([&](const QList<ConnectionKind>& active) {
+        ++calls;
+        heard = active;
+    });
+    EXPECT_EQ(calls, 0);  // never from inside subscribe
+    ASSERT_TRUE(waitUntil([&] { return calls > 0; }, 2000));
+    EXPECT_EQ(heard, watcher.current());
+    EXPECT_FALSE(heard.contains(ConnectionKind::none));
+    watcher.unsubscribe(id);
 }

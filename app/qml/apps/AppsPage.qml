@@ -1,0 +1,8 @@
+import QtQuick
+import "../common"
+
+// Applications for the special account; its heading is not translated.
+PageWithTitle {
+    objectName: "appsPage"
+    title: "Apps"
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+
+// A modal dialog in the program's style. It closes by a click outside it, by Escape and by
+// the back shortcut; the root navigator knows it is open, so `appNavigator.pop()` closes it.
+// The content is either `dialogContent` (a component) or the confirmation layout of
+// DialogContent, built from title, content and the two button texts.
+Popup {
+    id: dialog
+    property string title: ""
+    property string content: ""
+    property string acceptText: ""
+    property string cancelText: ""
+    property real dialogWidth: 0
+    property Component dialogContent: null
+    property bool destroyOnClose: false
+    signal accept()
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    dim: true
+    focus: true
+    padding: 28
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    width: dialogWidth > 0 ? Math.min(dialogWidth, (parent ? parent.width : dialogWidth) - 48)
+                           : implicitWidth
+
+    background: Rectangle {
+        radius: 12
+        color: theme.panel
+        border.width: theme.night ? 1 : 0
+        border.color: theme.divider
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, theme.night ? 0.55 : 0.35)
+    }
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 }
+        NumberAnimation { property: "scale"; from: 0.96; to: 1; duration: 150; easing.type: Easing.OutCubic }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 }
+    }
+
+    // Built anew each time the dialog opens, so it never shows the state of a former opening.
+    contentItem: Loader {
+        active: dialog.visible
+        sourceComponent: dialog.dialogContent !== null ? dialog.dialogContent : confirmation
+    }
+
+    Component {
+        id: confirmation
+        DialogContent {
+            title: dialog.title
+            content: dialog.content
+            acceptText: dialog.acceptText
+            cancelText: dialog.cancelText
+            onCancelled: dialog.close()
+            onAccepted: dialog.accept()
+        }
+    }
+
+    onOpened: appNavigator.dialogOpened(dialog)
+    onClosed: {
+        appNavigator.dialogClosed(dialog)
+        if (destroyOnClose)
+            dialog.destroy()
+    }
+}

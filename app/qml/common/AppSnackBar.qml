@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+
+// The message box of `snackBar`: near the top of the window (it ends 120 pixels below the
+// top), above every dialog, with the kind's icon, the title and the message, and a close
+// button that hides it at once.
+Popup {
+    id: box
+    objectName: "snackBar"
+
+    readonly property color kindColor: snackBar.success ? "#00A652" : "#FF3A44"
+
+    parent: T.Overlay.overlay
+    z: 1000
+    modal: false
+    focus: false
+    closePolicy: Popup.NoAutoClose
+    visible: snackBar.shown
+    width: Math.min(560, (parent ? parent.width : 560) - 32)
+    x: ((parent ? parent.width : width) - width) / 2
+    y: 120 - height
+    padding: 12
+
+    background: Rectangle {
+        radius: 10
+        color: theme.panel
+        border.width: 1
+        border.color: Qt.rgba(box.kindColor.r, box.kindColor.g, box.kindColor.b, 0.25)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Qt.rgba(box.kindColor.r, box.kindColor.g, box.kindColor.b, 0.10)
+        }
+    }
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 }
+    }
+
+    onClosed: snackBar.hide()
+
+    contentItem: Item {
+        implicitHeight: Math.max(42, texts.implicitHeight)
+
+        Rectangle {
+            id: badge
+            width: 42
+            height: 42
+            radius: 8
+            color: box.kindColor
+            anchors.verticalCenter: parent.verticalCenter
+
+            SvgIcon {
+                anchors.centerIn: parent
+                name: snackBar.success ? "check.svg" : "close.svg"
+                color: "white"
+                size: 24
+            }
+        }
+
+        Column {
+            id: texts
+            anchors { left: badge.right; leftMargin: 14; right: closeButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            spacing: 2
+
+            Text {
+                objectName: "snackBarTitle"
+                width: parent.width
+                visible: snackBar.title.length > 0
+                text: snackBar.title
+                color: theme.text
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                objectName: "snackBarMessage"
+                width: parent.width
+                visible: snackBar.message.length > 0
+                text: snackBar.message
+                color: theme.secondaryText
+                font.pixelSize: 13
+                wrapMode: Text.WordWrap
+            }
+        }
+
+        Rectangle {
+            id: closeButton
+            objectName: "snackBarClose"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: 32
+            height: 32
+            radius: 16
+            color: closeMouse.containsMouse ? theme.hover : "transparent"
+
+            SvgIcon {
+                anchors.centerIn: parent
+                name: "close.svg"
+                size: 18
+                color: theme.secondaryText
+            }
+            MouseArea {
+                id: closeMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: snackBar.hide()
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+
+// A 46-high chip. Selected: filled in the button colour with white text; otherwise transparent
+// with a thin border. An optional 18 x 18 icon takes the text's colour. A tap asks for the
+// opposite of `selected`.
+Rectangle {
+    id: chip
+    property bool selected: false
+    property string label: ""
+    property string icon: ""
+    property real maxLabelWidth: 0
+    property color selectedColor: theme.green
+    signal changed(bool selected)
+
+    readonly property color contentColor: selected ? "#FFFFFF" : theme.chipText
+
+    implicitWidth: row.implicitWidth + 36
+    implicitHeight: 46
+    radius: 10
+    color: selected ? selectedColor : (mouse.containsMouse ? theme.hover : "transparent")
+    border.width: selected ? 0 : 1
+    border.color: theme.chipBorder
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 8
+
+        SvgIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: chip.icon.length > 0
+            name: chip.icon
+            size: 18
+            color: chip.contentColor
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            width: chip.maxLabelWidth > 0 ? Math.min(implicitWidth, chip.maxLabelWidth) : implicitWidth
+            text: chip.label
+            color: chip.contentColor
+            font.pixelSize: 15
+            font.weight: Font.Medium
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: chip.changed(!chip.selected)
+    }
+}

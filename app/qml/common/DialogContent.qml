@@ -1,0 +1,83 @@
+import QtQuick
+
+// The confirmation layout: the title, the content text, then the cancel button (outlined
+// green, "profile.no" unless given) and the accept button (filled, "reader.yes" unless given)
+// side by side, of equal width.
+Column {
+    id: root
+    property string title: ""
+    property string content: ""
+    property string acceptText: ""
+    property string cancelText: ""
+    signal accepted()
+    signal cancelled()
+
+    spacing: 0
+    width: 420
+
+    Text {
+        width: parent.width
+        text: root.title
+        color: theme.text
+        font.pixelSize: 22
+        font.weight: Font.DemiBold
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        visible: text.length > 0
+    }
+
+    Item { width: 1; height: root.content.length > 0 ? 12 : 0 }
+
+    Text {
+        width: parent.width
+        text: root.content
+        color: theme.secondaryText
+        font.pixelSize: 15
+        lineHeight: 1.25
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        visible: text.length > 0
+    }
+
+    Item { width: 1; height: 28 }
+
+    Row {
+        width: parent.width
+        spacing: 12
+
+        Rectangle {
+            objectName: "dialogCancelButton"
+            width: (parent.width - parent.spacing) / 2
+            height: 48
+            radius: 8
+            color: cancelMouse.containsMouse ? theme.hover : "transparent"
+            border.width: 1.5
+            border.color: theme.green
+
+            Text {
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 16)
+                text: root.cancelText.length > 0 ? root.cancelText : qsTr("profile.no")
+                color: theme.green
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            MouseArea {
+                id: cancelMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.cancelled()
+            }
+        }
+
+        PrimaryButton {
+            objectName: "dialogAcceptButton"
+            width: (parent.width - parent.spacing) / 2
+            height: 48
+            text: root.acceptText.length > 0 ? root.acceptText : qsTr("reader.yes")
+            onClicked: root.accepted()
+        }
+    }
+}

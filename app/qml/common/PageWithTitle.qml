@@ -1,0 +1,119 @@
+import QtQuick
+
+// The card every page sits on. With a title: either a back button made of an arrow and the
+// title, or the title alone on one line, shrunk to fit. Then the optional sort bar, then the
+// content, which fills the rest of the card when `expand` is set.
+Rectangle {
+    id: page
+    property string title: ""
+    property bool back: false
+    // Replaces the default back action (close the top route, else the featured-author
+    // section's previous page).
+    property var backAction: null
+    property Component sortBar: null
+    property bool expand: true
+    default property alias content: contentArea.data
+
+    readonly property real padding: 24
+
+    radius: 6
+    color: theme.canvas
+
+    function goBack() {
+        if (typeof page.backAction === "function") {
+            page.backAction()
+        } else if (appNavigator.canPop) {
+            appNavigator.pop()
+        } else {
+            sarvozPages.previousPage(200)
+        }
+    }
+
+    Column {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: page.padding }
+        spacing: 0
+
+        Item {
+            width: parent.width
+            height: page.title.length > 0 ? 40 : 0
+            visible: page.title.length > 0
+
+            Item {
+                id: backButton
+                objectName: "pageBackButton"
+                visible: page.back
+                height: parent.height
+                width: Math.min(parent.width, backRow.implicitWidth + 12)
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.leftMargin: -6
+                    radius: 8
+                    color: backMouse.containsMouse ? theme.hover : "transparent"
+                }
+
+                Row {
+                    id: backRow
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 10
+                    SvgIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "arrow-left.svg"
+                        size: 26
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, backButton.parent.width - 48)
+                        text: page.title
+                        color: theme.text
+                        font.pixelSize: 32
+                        font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                    }
+                }
+
+                MouseArea {
+                    id: backMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: page.goBack()
+                }
+            }
+
+            Text {
+                objectName: "pageTitle"
+                visible: !page.back
+                anchors.fill: parent
+                text: page.title
+                color: theme.text
+                font.pixelSize: 32
+                font.weight: Font.DemiBold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                maximumLineCount: 1
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        Item { width: 1; height: page.title.length > 0 ? 24 : 0 }
+
+        Loader {
+            width: parent.width
+            active: page.sortBar !== null
+            sourceComponent: page.sortBar
+        }
+
+        Item { width: 1; height: page.sortBar !== null ? 32 : 0 }
+    }
+
+    Item {
+        id: contentArea
+        anchors {
+            left: parent.left; right: parent.right; top: header.bottom
+            leftMargin: page.padding; rightMargin: page.padding
+        }
+        height: page.expand ? page.height - header.height - 2 * page.padding : childrenRect.height
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+
+// The filled main button of a form or dialog. While loading it shows a white spinner instead of
+// its label and cannot be pressed; while disabled it cannot be pressed either.
+Item {
+    id: button
+    property string text: ""
+    property bool loading: false
+    property bool disabled: false
+    property real minimumWidth: 0
+    property color color: theme.green
+    signal clicked()
+
+    readonly property bool pressable: !loading && !disabled
+
+    implicitWidth: Math.max(minimumWidth, label.implicitWidth + 48)
+    implicitHeight: 60
+
+    Rectangle {
+        id: background
+        anchors.fill: parent
+        radius: 8
+        color: button.color
+        opacity: button.disabled ? 0.45 : 1.0
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "black"
+            opacity: mouse.pressed && button.pressable ? 0.12 : (mouse.containsMouse && button.pressable ? 0.06 : 0)
+            Behavior on opacity { NumberAnimation { duration: 120 } }
+        }
+    }
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 24)
+        visible: !button.loading
+        text: button.text
+        color: "white"
+        font.pixelSize: 16
+        font.weight: Font.DemiBold
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Spinner {
+        objectName: "primaryButtonSpinner"
+        anchors.centerIn: parent
+        visible: button.loading
+        color: "white"
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: button.pressable
+        cursorShape: button.pressable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: button.clicked()
+    }
+}

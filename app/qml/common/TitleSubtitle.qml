@@ -1,0 +1,11 @@
+import QtQuick
+
+// A title in the large title style.
+Text {
+    property string title: ""
+    text: title
+    color: theme.text
+    font.pixelSize: 24
+    font.weight: Font.DemiBold
+    wrapMode: Text.WordWrap
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import "../common"
+
+// Discounted titles (filled by the shop screens).
+PageWithTitle {
+    objectName: "discountsPage"
+    title: qsTr("profile.discount")
+}

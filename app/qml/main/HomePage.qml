@@ -1,0 +1,70 @@
+import QtQuick
+import "../common"
+import "../sarvoz"
+import "../settings"
+
+// The home screen: the navigation panel on the left; on the right the header, the selected
+// page and the mini player bar.
+Item {
+    id: home
+    objectName: "homePage"
+
+    NavigationPanel {
+        id: panel
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        onAboutRequested: aboutDialog.open()
+        onLogoutRequested: logoutQuestion.open()
+        onOnlySarvozToggled: sarvozChoice.open()
+    }
+
+    Item {
+        id: main
+        anchors { left: panel.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+
+        HomeHeader {
+            id: header
+            anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 24; rightMargin: 24 }
+            // The sign-in dialog (signed out) or the user menu (signed in) opens from here.
+            onUserButtonTapped: {}
+        }
+
+        PageArea {
+            anchors {
+                left: parent.left; right: parent.right; top: header.bottom; bottom: miniPlayer.top
+                leftMargin: 24; rightMargin: 24; bottomMargin: 24
+            }
+        }
+
+        // The mini player bar of the audio player sits here.
+        Item {
+            id: miniPlayer
+            objectName: "miniPlayerSlot"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 0
+        }
+    }
+
+    AboutAppPage { id: aboutDialog }
+
+    AppDialog {
+        id: logoutQuestion
+        objectName: "logoutQuestion"
+        title: qsTr("profile.logout")
+        content: qsTr("profile.do_you_exit")
+        dialogWidth: 440
+        onAccept: {
+            logoutQuestion.close()
+            if (authBloc)
+                authBloc.logout()
+        }
+    }
+
+    AppDialog {
+        id: sarvozChoice
+        objectName: "sarvozChoice"
+        dialogWidth: 460
+        dialogContent: SelectingSarvozOrOthers {
+            onFinished: sarvozChoice.close()
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import "../common"
+
+// One entry of the navigation panel: its icon and title, highlighted in green while its page
+// is shown, tinted on hover.
+CustomListTile {
+    id: entry
+    property string icon: ""
+    property string title: ""
+
+    readonly property color contentColor: selected ? "#FFFFFF" : theme.icon
+
+    implicitHeight: 42
+    color: "transparent"
+
+    Row {
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+        spacing: 12
+
+        SvgIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: entry.icon
+            size: 20
+            color: entry.contentColor
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 32
+            text: entry.title
+            color: entry.contentColor
+            font.pixelSize: 15
+            font.weight: entry.selected ? Font.DemiBold : Font.Medium
+            elide: Text.ElideRight
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import "../common"
+
+// Books the user has read (filled by the library screens).
+PageWithTitle {
+    objectName: "myReadBooksPage"
+    title: qsTr("profile.readed")
+}

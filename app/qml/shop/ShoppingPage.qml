@@ -1,0 +1,8 @@
+import QtQuick
+import "../common"
+
+// The shop (filled by the shop screens).
+PageWithTitle {
+    objectName: "shoppingPage"
+    title: qsTr("nav.shop")
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "core/bloc/Bloc.h"
+#include "core/theme/ThemeEvent.h"
+#include "core/theme/ThemeState.h"
+
+// The light or dark theme, kept in the setting "is_night".
+class ThemeBloc : public Bloc<ThemeEvent, ThemeState> {
+    Q_OBJECT
+    Q_PROPERTY(bool night READ night NOTIFY stateChanged)
+
+public:
+    explicit ThemeBloc(QObject* parent = nullptr) : Bloc(ThemeState{}, parent) {}
+
+    bool night() const { return state().night; }
+
+    Q_INVOKABLE void load() { add(theme_event::ThemeGet{}); }
+    Q_INVOKABLE void change(bool night);
+    // The header's theme button: switches to the opposite of the last chosen theme. Each press
+    // flips the previous press's choice, so quick presses never collapse into one.
+    Q_INVOKABLE void toggle();
+
+protected:
+    QCoro::Task<> onEvent(ThemeEvent event) override;
+
+private:
+    std::optional<bool> requested_;
+};

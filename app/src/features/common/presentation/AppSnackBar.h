@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include "features/common/presentation/SnackBarType.h"
+
+// The program's message box: one message at a time near the top of the window, hidden by its
+// close button or by itself after two seconds. The application root draws it above dialogs;
+// C++ code anywhere shows messages through the process-wide instance, screens through the
+// context property `snackBar`. A new message replaces the one on screen.
+class AppSnackBar : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(bool success READ success NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+
+public:
+    static constexpr int kShowDurationMs = 2000;
+
+    explicit AppSnackBar(QObject* parent = nullptr);
+
+    static AppSnackBar& instance();
+
+    bool shown() const { return shown_; }
+    SnackBarType type() const { return type_; }
+    bool success() const { return type_ == SnackBarType::success; }
+    QString title() const { return title_; }
+    QString message() const { return message_; }
+
+    Q_INVOKABLE void showFailure(const QString& message, const QString& title = QString());
+    Q_INVOKABLE void showSuccess(const QString& content = QString(),
+                                 const QString& title = QString());
+    Q_INVOKABLE void hide();
+
+signals:
+    void changed();
+
+private:
+    void show(SnackBarType type, const QString& title, const QString& message);
+
+    bool shown_ = false;
+    SnackBarType type_ = SnackBarType::failure;
+    QString title_;
+    QString message_;
+    QTimer hideTimer_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QQuickImageProvider>
+
+// The program's icons in any colour: "image://icon/<RRGGBB or AARRGGBB>/<file>.svg" draws
+// assets/icons/<file>.svg with its "currentColor" strokes and fills in that colour, at the
+// requested size (24 x 24 without one).
+class SvgIconProvider : public QQuickImageProvider {
+public:
+    static inline const QString kProviderId = QStringLiteral("icon");
+    static inline const QString kIconFolder = QStringLiteral(":/assets/icons/");
+
+    SvgIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+    // The SVG text of an icon with its colour (without alpha) filled in; empty for an unknown icon.
+    static QByteArray tintedSvg(const QString& file, const QColor& color);
+};

@@ -1,0 +1,216 @@
+#include "main/AppRoot.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include "core/data/ApiService.h"
+#include "core/data/AppConfig.h"
+#include "core/data/ServiceLocator.h"
+#include "core/errors/ErrorHooks.h"
+#include "core/storage/AppPref.h"
+#include "core/theme/AppTheme.h"
+#include "core/theme/ThemeBloc.h"
+#include "features/auth/data/AuthRepositoryImpl.h"
+#include "features/auth/presentation/AuthBloc.h"
+#include "features/books/data/BookRepository.h"
+#include "features/books/presentation/BookBloc.h"
+#include "features/books/presentation/SearchBloc.h"
+#include "features/common/data/BookLocalDataSource.h"
+#include "features/common/data/NetworkRepositoryImpl.h"
+#include "features/common/presentation/AppImageLoader.h"
+#include "features/common/presentation/AppImageProvider.h"
+#include "features/common/presentation/AppSnackBar.h"
+#include "features/common/presentation/NetworkBloc.h"
+#include "features/common/presentation/SvgIconProvider.h"
+#include "features/navigator/presentation/HeaderSearch.h"
+#include "features/navigator/presentation/NavigationBarModel.h"
+#include "features/navigator/presentation/NavigationBloc.h"
+#include "features/navigator/presentation/SearchFocusNode.h"
+#include "features/navigator/presentation/SearchTextController.h"
+#include "features/settings/presentation/LanguageSwitch.h"
+#include "features/shop/presentation/ShoppingBloc.h"
+#include "main/WindowControls.h"
+#include "platform/ConnectivityWatcher.h"
+#include "platform/UrlLauncher.h"
+#include "platform/UuidGenerator.h"
+#include "routing/AppNavigator.h"
+#include "routing/PageSwitcher.h"
+#include "services/DeviceInfoService.h"
+#include "utils/FileService.h"
+#include "utils/Localization.h"
+
+AppRoot::AppRoot(ServiceLocator& registry, WindowControls* windowControls, QObject* parent)
+    : QObject(parent), registry_(registry), windowControls_(windowControls) {
+    createStateMachines();
+    createShellObjects();
+    listenToNetwork();
+    listenToSignIn();
+}
+
+AppRoot::~AppRoot() = default;
+
+template <typename T>
+T* AppRoot::fromRegistry() {
+    return registry_.isRegistered<T>() ? &registry_.get<T>() : nullptr;
+}
+
+void AppRoot::createStateMachines() {
+    themeBloc_ = new ThemeBloc(this);
+    theme_ = new AppTheme(this);
+    connect(themeBloc_, &ThemeBloc::stateChanged, this,
+            [this] { theme_->setNight(themeBloc_->night(), true); });
+
+    navigationBloc_ = fromRegistry<NavigationBloc>();
+    if (navigationBloc_ == nullptr)
+        navigationBloc_ = new NavigationBloc(this);
+    searchBloc_ = fromRegistry<SearchBloc>();
+
+    if (auto* watcher = fromRegistry<ConnectivityWatcher>()) {
+        if (auto* network = fromRegistry<NetworkRepositoryImpl>())
+            networkBloc_ = new NetworkBloc(*watcher, NetworkCheckingUseCase(*network), this);
+    }
+    if (auto* auth = fromRegistry<AuthRepositoryImpl>()) {
+        AuthBlocEnvironment environment;
+        environment.appVersion = [] { return DeviceInfoService::instance().versionText(); };
+        environment.uuidGenerator = fromRegistry<UuidGenerator>();
+        environment.urlLauncher = fromRegistry<UrlLauncher>();
+        authBloc_ = new AuthBloc(*auth, environment, this);
+    }
+    auto* books = fromRegistry<BookRepository>();
+    auto* store = fromRegistry<BookLocalDataSource>();
+    if (books != nullptr && store != nullptr) {
+        bookBloc_ = new BookBloc(*books, QStringLiteral("book"), PageType::none, this);
+        shoppingBloc_ = new ShoppingBloc(*books, *store, this);
+    }
+}
+
+void AppRoot::createShellObjects() {
+    navigationBar_ = new NavigationBarModel(this);
+    searchText_ = fromRegistry<SearchTextController>();
+    if (searchText_ == nullptr)
+        searchText_ = new SearchTextController(this);
+    searchFocus_ = fromRegistry<SearchFocusNode>();
+    if (searchFocus_ == nullptr)
+        searchFocus_ = new SearchFocusNode(this);
+    sarvozPages_ = fromRegistry<PageSwitcher>();
+    if (sarvozPages_ == nullptr)
+        sarvozPages_ = new PageSwitcher(2, this);
+    headerSearch_ = new HeaderSearch(*navigationBloc_, *searchText_, *searchFocus_, searchBloc_,
+                                     sarvozPages_, this);
+    languageSwitch_ = new LanguageSwitch(this);
+
+    AppImageLoader::Downloader download;
+    if (registry_.isRegistered<ApiService>()) {
+        download = [this](QString url) { return registry_.get<ApiService>().download(url); };
+    } else {
+        download = [](QString) -> QCoro::Task<Either<ServerFailure, QByteArray>> {
+            co_return Left(ServerFailure{0, QStringLiteral("no network client")});
+        };
+    }
+    imageLoader_ = new AppImageLoader(FileService::instance().imageCacheDirectory(),
+                                      std::move(download), this);
+}
+
+void AppRoot::listenToNetwork() {
+    if (networkBloc_ == nullptr)
+        return;
+    networkBloc_->listen([](const NetworkState& previous, const NetworkState& current) {
+        if (previous.isConnected && !current.isConnected)
+            AppSnackBar::instance().showFailure(trKey("toast.no_internet"));
+    });
+}
+
+void AppRoot::listenToSignIn() {
+    if (authBloc_ == nullptr)
+        return;
+    authBloc_->listen([this](const AuthState& previous, const AuthState& current) {
+        navigationBar_->setSignedIn(current.user.has_value());
+        navigationBar_->setSpecialAccount(current.user && current.user->isSpecial());
+        if (previous.authenticationStatus != current.authenticationStatus && shoppingBloc_)
+            shoppingBloc_->start(false);
+    });
+}
+
+void AppRoot::install(QQmlEngine& engine) {
+    QQmlContext* context = engine.rootContext();
+    const QList<QPair<QString, QObject*>> properties = {
+        {QStringLiteral("appRoot"), this},
+        {QStringLiteral("theme"), theme_},
+        {QStringLiteral("themeBloc"), themeBloc_},
+        {QStringLiteral("navigationBloc"), navigationBloc_},
+        {QStringLiteral("navigationBar"), navigationBar_},
+        {QStringLiteral("searchBloc"), searchBloc_},
+        {QStringLiteral("searchText"), searchText_},
+        {QStringLiteral("searchFocus"), searchFocus_},
+        {QStringLiteral("headerSearch"), headerSearch_},
+        {QStringLiteral("sarvozPages"), sarvozPages_},
+        {QStringLiteral("networkBloc"), networkBloc_},
+        {QStringLiteral("authBloc"), authBloc_},
+        {QStringLiteral("bookBloc"), bookBloc_},
+        {QStringLiteral("shoppingBloc"), shoppingBloc_},
+        {QStringLiteral("languageSwitch"), languageSwitch_},
+        {QStringLiteral("appImages"), imageLoader_},
+        {QStringLiteral("snackBar"), &AppSnackBar::instance()},
+        {QStringLiteral("appNavigator"), &AppNavigator::instance()},
+        {QStringLiteral("windowControls"), windowControls_.data()},
+        {QStringLiteral("localization"), &Localization::instance()},
+    };
+    for (const auto& [name, object] : properties)
+        context->setContextProperty(name, object);
+    engine.addImageProvider(SvgIconProvider::kProviderId, new SvgIconProvider());
+    engine.addImageProvider(AppImageProvider::kProviderId, new AppImageProvider(imageLoader_));
+}
+
+void AppRoot::start() {
+    // The stored theme is on screen from the first frame; later changes blend over 200 ms.
+    theme_->setNight(AppPref::getBool(AppPref::kIsNight), false);
+    themeBloc_->load();
+    if (authBloc_)
+        authBloc_->checkUser();
+    if (bookBloc_)
+        bookBloc_->start();
+    if (shoppingBloc_) {
+        shoppingBloc_->start(false);
+        shoppingBloc_->getPagination();
+    }
+    if (networkBloc_) {
+        networkBloc_->listenConnection();
+        networkBloc_->checkNetwork();
+    }
+    // The featured-author section's machine gets its start event here once it exists.
+}
+
+QString AppRoot::appVersion() const {
+    return DeviceInfoService::instance().versionText();
+}
+
+void AppRoot::back() {
+    if (AppNavigator::instance().checkAndPop())
+        return;
+    sarvozPages_->previousPage(200);
+}
+
+void AppRoot::chooseOnlySarvoz(bool onlySarvoz) {
+    if (onlySarvoz == AppPref::getBool(AppPref::kOnlySarvoz))
+        return;
+    storeOnlySarvoz(onlySarvoz);
+}
+
+QCoro::Task<> AppRoot::storeOnlySarvoz(bool onlySarvoz) {
+    QPointer<AppRoot> self(this);
+    try {
+        co_await AppPref::putBool(AppPref::kOnlySarvoz, onlySarvoz);
+    } catch (const std::exception& error) {
+        ErrorHooks::reportAsyncError(QString::fromUtf8(error.what()));
+        co_return;
+    }
+    if (self && self->shoppingBloc_)
+        self->shoppingBloc_->start(true);
+}
+
+bool AppRoot::openSitePath(const QString& path) {
+    auto* launcher = fromRegistry<UrlLauncher>();
+    if (launcher == nullptr)
+        return false;
+    return launcher->open(QUrl(AppConfig::current().siteBaseUrl + path));
+}

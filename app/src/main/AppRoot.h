@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class AppImageLoader;
+class AppTheme;
+class AuthBloc;
+class BookBloc;
+class HeaderSearch;
+class LanguageSwitch;
+class NavigationBarModel;
+class NavigationBloc;
+class NetworkBloc;
+class PageSwitcher;
+class QQmlEngine;
+class SearchBloc;
+class SearchFocusNode;
+class SearchTextController;
+class ServiceLocator;
+class ShoppingBloc;
+class ThemeBloc;
+class WindowControls;
+
+// The C++ half of the application root: the application-wide state machines with their first
+// events, the two listeners (a lost connection shows "toast.no_internet"; a change of the
+// sign-in status reloads the shop for the new user) and everything the screens bind to.
+//
+// Entries of the registry are taken from it; the machines the root owns are created here.
+// A machine whose services are not registered (tests register only what they need) is left
+// out, and the screens see null in its place.
+class AppRoot : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
+
+public:
+    explicit AppRoot(ServiceLocator& registry, WindowControls* windowControls = nullptr,
+                     QObject* parent = nullptr);
+    ~AppRoot() override;
+
+    // Makes the root's objects known to the screens of `engine`, with the icon and network
+    // image providers.
+    void install(QQmlEngine& engine);
+    // Sends the first events of the application-wide state machines.
+    void start();
+
+    QString appVersion() const;
+
+    // The back shortcut: closes the top route or dialog, else shows the featured-author
+    // section's previous page.
+    Q_INVOKABLE void back();
+    // The shop restriction dialog's choice: stored when it differs, and the shop recomputed.
+    Q_INVOKABLE void chooseOnlySarvoz(bool onlySarvoz);
+    // Opens a path of the shop's web site in the browser; false when it cannot be opened.
+    Q_INVOKABLE bool openSitePath(const QString& path);
+
+    ThemeBloc& themeBloc() { return *themeBloc_; }
+    AppTheme& theme() { return *theme_; }
+    NavigationBloc& navigationBloc() { return *navigationBloc_; }
+    NavigationBarModel& navigationBar() { return *navigationBar_; }
+    SearchTextController& searchText() { return *searchText_; }
+    SearchFocusNode& searchFocus() { return *searchFocus_; }
+    HeaderSearch& headerSearch() { return *headerSearch_; }
+    PageSwitcher& sarvozPages() { return *sarvozPages_; }
+    AppImageLoader& imageLoader() { return *imageLoader_; }
+    SearchBloc* searchBloc() const { return searchBloc_; }
+    NetworkBloc* networkBloc() const { return networkBloc_; }
+    AuthBloc* authBloc() const { return authBloc_; }
+    BookBloc* bookBloc() const { return bookBloc_; }
+    ShoppingBloc* shoppingBloc() const { return shoppingBloc_; }
+
+private:
+    template <typename T>
+    T* fromRegistry();
+    void createStateMachines();
+    void createShellObjects();
+    void listenToNetwork();
+    void listenToSignIn();
+    QCoro::Task<> storeOnlySarvoz(bool onlySarvoz);
+
+    ServiceLocator& registry_;
+    QPointer<WindowControls> windowControls_;
+
+    // Owned by the root (children of this object).
+    ThemeBloc* themeBloc_ = nullptr;
+    AppTheme* theme_ = nullptr;
+    NetworkBloc* networkBloc_ = nullptr;
+    AuthBloc* authBloc_ = nullptr;
+    BookBloc* bookBloc_ = nullptr;
+    ShoppingBloc* shoppingBloc_ = nullptr;
+    NavigationBarModel* navigationBar_ = nullptr;
+    HeaderSearch* headerSearch_ = nullptr;
+    LanguageSwitch* languageSwitch_ = nullptr;
+    AppImageLoader* imageLoader_ = nullptr;
+
+    // Registry entries, or the root's own when the registry has none.
+    NavigationBloc* navigationBloc_ = nullptr;
+    SearchBloc* searchBloc_ = nullptr;
+    SearchTextController* searchText_ = nullptr;
+    SearchFocusNode* searchFocus_ = nullptr;
+    PageSwitcher* sarvozPages_ = nullptr;
+};

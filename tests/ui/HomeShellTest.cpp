@@ -1,0 +1,237 @@
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include "ShellFixture.h"
+#include "core/data/AppConfig.h"
+#include "core/theme/AppTheme.h"
+#include "core/theme/ThemeBloc.h"
+#include "features/common/presentation/AppSnackBar.h"
+#include "features/navigator/presentation/NavigationBarModel.h"
+#include "features/navigator/presentation/NavigationBloc.h"
+#include "features/navigator/presentation/SearchTextController.h"
+#include "routing/AppNavigator.h"
+#include "routing/PageSwitcher.h"
+
+using namespace shell_test;
+
+namespace {
+
+class HomeShell : public ShellTest {
+protected:
+    SearchBloc& search() { return registry.get<SearchBloc>(); }
+
+    QString fieldText() {
+        QQuickItem* field = item("inputFieldText");
+        return field ? field->property("text").toString() : QStringLiteral("<no field>");
+    }
+
+    void typeIntoSearch(const QString& text) {
+        click(item("inputFieldText"));
+        type(text);
+        ASSERT_TRUE(waitUntil([&] { return search().query() == text; }));
+    }
+
+    bool entryShown(int index) {
+        const QByteArray name = "navEntry" + QByteArray::number(index);
+        QQuickItem* entry = item(name.constData());
+        return entry != nullptr && entry->isVisible();
+    }
+
+    QObject* openAboutDialog() {
+        click(item("navEntry10"));
+        QObject* dialog = object("aboutDialog");
+        EXPECT_TRUE(waitUntil([&] { return dialog && dialog->property("opened").toBool(); }));
+        return dialog;
+    }
+};
+
+TEST_F(HomeShell, AltTwoSelectsTheBooksPageAndResetsTheSearchOnlyWhenThePageChanges) {
+    mount();
+    typeIntoSearch(QStringLiteral("kitob"));
+
+    press(Qt::Key_2, Qt::AltModifier);
+    ASSERT_TRUE(waitUntil([&] { return root->navigationBloc().index() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return search().searchType() == int(PageType::books); }));
+    EXPECT_TRUE(item("navEntry1")->property("selected").toBool());
+    EXPECT_FALSE(item("navEntry0")->property("selected").toBool());
+    EXPECT_EQ(search().query(), QString());
+    EXPECT_EQ(fieldText(), QString());
+    EXPECT_NE(item("booksPage"), nullptr);
+
+    // Choosing the page that is already shown keeps the search.
+    typeIntoSearch(QStringLiteral("abc"));
+    press(Qt::Key_2, Qt::AltModifier);
+    click(item("navEntry1"));
+    drainEvents(20);
+    EXPECT_EQ(search().query(), QStringLiteral("abc"));
+    EXPECT_EQ(fieldText(), QStringLiteral("abc"));
+
+    // The clear icon empties the field and searches for "".
+    click(item("searchClear"));
+    ASSERT_TRUE(waitUntil([&] { return search().query().isEmpty(); }));
+    EXPECT_EQ(fieldText(), QString());
+
+    // There is no shortcut for the payments and applications pages.
+    press(Qt::Key_9, Qt::AltModifier);
+    EXPECT_EQ(root->navigationBloc().index(), 1);
+}
+
+TEST_F(HomeShell, OnlySarvozHidesAndShowsTheAuthorsEntryAtOnce) {
+    mount();
+    EXPECT_TRUE(entryShown(5));
+
+    // The switch opens the shop restriction dialog; its choice is stored.
+    click(item("onlySarvozSwitch"));
+    QObject* dialog = object("sarvozChoice");
+    ASSERT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    snapshot(QStringLiteral("only-sarvoz-dialog"));
+    click(item("onlySarvozBooks"));
+    click(item("sarvozContinue"));
+    ASSERT_TRUE(waitUntil([&] { return AppPref::getBool(AppPref::kOnlySarvoz); }));
+    drainEvents();
+    EXPECT_FALSE(entryShown(5));
+    EXPECT_TRUE(item("onlySarvozSwitch")->property("value").toBool());
+    EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
+
+    // The panel follows the setting whoever changes it.
+    await(AppPref::putBool(AppPref::kOnlySarvoz, false));
+    drainEvents();
+    EXPECT_TRUE(entryShown(5));
+    EXPECT_FALSE(item("onlySarvozSwitch")->property("value").toBool());
+}
+
+TEST_F(HomeShell, EntriesForSignedInUsersFollowTheSessionAndTheSpecialAccount) {
+    const AppConfig original = AppConfig::current();
+    AppConfig config = original;
+    config.specialAccountName = QStringLiteral("apps@varaqon.uz");
+    AppConfig::setCurrent(config);
+
+    struct Case {
+        const char* username;  // nullptr: signed out
+        bool readAndPayments, applications;
+    };
+    for (const Case& c : {Case{nullptr, false, false}, Case{"ali@mail.uz", true, false},
+                          Case{"apps@varaqon.uz", true, true}}) {
+        SCOPED_TRACE(c.username ? c.username : "signed out");
+        if (c.username) {
+            await(AppPref::putObject({{"token", "t"},
+                                      {"username", QString::fromLatin1(c.username)},
+                                      {"first_name", "Ali"},
+                                      {"last_name", "Valiyev"}}));
+        } else {
+            await(AppPref::remove(AppPref::kUser));
+        }
+        mount();
+        ASSERT_TRUE(
+            waitUntil([&] { return root->authBloc()->signedIn() == (c.username != nullptr); }));
+        drainEvents();
+        EXPECT_EQ(entryShown(7), c.readAndPayments);
+        EXPECT_EQ(entryShown(8), c.readAndPayments);
+        EXPECT_EQ(entryShown(11), c.readAndPayments);  // sign-out
+        EXPECT_EQ(entryShown(9), c.applications);
+        EXPECT_TRUE(entryShown(10));  // about
+        snapshot(QStringLiteral("entries-") +
+                 (c.username ? QString::fromLatin1(c.username) : "signed-out"));
+        unmount();
+    }
+    AppConfig::setCurrent(original);
+}
+
+TEST_F(HomeShell, MessageBoxHidesAfterTwoSecondsAndItsCloseButtonLeavesADialogOpen) {
+    mount();
+    QObject* box = object("snackBar");
+    ASSERT_NE(box, nullptr);
+
+    QElapsedTimer clock;
+    clock.start();
+    AppSnackBar::instance().showFailure(QStringLiteral("Xato"));
+    ASSERT_TRUE(waitUntil([&] { return box->property("visible").toBool(); }));
+    EXPECT_FALSE(item("snackBarTitle")->isVisible());  // an empty title takes no line
+    EXPECT_TRUE(item("snackBarMessage")->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return !box->property("visible").toBool(); }, 4000));
+    EXPECT_GE(clock.elapsed(), AppSnackBar::kShowDurationMs - 50);
+    EXPECT_LT(clock.elapsed(), AppSnackBar::kShowDurationMs + 1000);
+
+    QObject* dialog = openAboutDialog();
+    AppSnackBar::instance().showSuccess(QStringLiteral("Saqlandi"), QStringLiteral("Tayyor"));
+    ASSERT_TRUE(waitUntil([&] { return box->property("visible").toBool(); }));
+    snapshot(QStringLiteral("message-over-dialog"));
+    click(item("snackBarClose"));
+    EXPECT_FALSE(AppSnackBar::instance().shown());
+    EXPECT_TRUE(dialog->property("opened").toBool());
+    EXPECT_EQ(AppNavigator::instance().openDialogCount(), 1);
+}
+
+TEST_F(HomeShell, ShortcutsCloseDialogsFirstAndCtrlQOnlyMinimises) {
+    mount();
+    QObject* dialog = openAboutDialog();
+
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(frameKit.minimizeCount, 1);
+    EXPECT_TRUE(dialog->property("opened").toBool());
+
+    press(Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    EXPECT_FALSE(AppNavigator::instance().canPop());
+
+    // Nothing to close: the featured-author section goes one page back.
+    root->sarvozPages().nextPage(0);
+    press(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(root->sarvozPages().page(), 0);
+
+    press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(item("inputFieldText")->hasActiveFocus());
+}
+
+TEST_F(HomeShell, ThemeButtonTwiceRestoresTheThemeAndTheSetting) {
+    mount();
+    ASSERT_FALSE(root->theme().night());
+    QSignalSpy published(&root->themeBloc(), &ThemeBloc::stateChanged);
+
+    // Two quick presses, the second before the first change has been stored.
+    click(item("themeButton"));
+    click(item("themeButton"));
+    ASSERT_TRUE(waitUntil([&] { return published.count() == 2; }));
+    EXPECT_FALSE(root->themeBloc().night());
+    EXPECT_FALSE(AppPref::getBool(AppPref::kIsNight));
+
+    click(item("themeButton"));
+    ASSERT_TRUE(waitUntil([&] { return root->themeBloc().night(); }));
+    EXPECT_TRUE(AppPref::getBool(AppPref::kIsNight));
+    ASSERT_TRUE(waitUntil([&] { return root->theme().blend() == 1.0; }));
+    EXPECT_EQ(root->theme().background(), QColor(0x1A, 0x1C, 0x1E));
+    EXPECT_EQ(item("appRoot")->property("color").value<QColor>(), QColor(0x1A, 0x1C, 0x1E));
+}
+
+TEST_F(HomeShell, ChosenLanguageIsShownAtOnceAndKeptForTheNextStart) {
+    mount();
+    EXPECT_EQ(Localization::instance().locale(), QStringLiteral("uz_UZ"));
+    QObject* menu = object("languageMenu");
+    click(item("languageSwitch"));
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    snapshot(QStringLiteral("language-menu"));
+    QQuickItem* current = item("languageEntry_uz_UZ");
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->property("current").toBool());
+
+    click(item("languageEntry_ru_RU"));
+    EXPECT_EQ(Localization::instance().locale(), QStringLiteral("ru_RU"));
+    EXPECT_EQ(localePreference.saved, QStringLiteral("ru_RU"));
+    EXPECT_EQ(item("languageShortName")->property("text").toString(), QStringLiteral("Рус"));
+    EXPECT_EQ(item("navEntry1")->property("title").toString(), QStringLiteral("Книги"));
+
+    // The current language cannot be chosen again.
+    ASSERT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+    click(item("languageSwitch"));
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    EXPECT_TRUE(item("languageEntry_ru_RU")->property("current").toBool());
+    click(item("languageEntry_ru_RU"));
+    EXPECT_EQ(Localization::instance().locale(), QStringLiteral("ru_RU"));
+
+    // The next start.
+    Localization::instance().init(nullptr);
+    Localization::instance().init(&localePreference);
+    EXPECT_EQ(Localization::instance().locale(), QStringLiteral("ru_RU"));
+}
+
+}  // namespace
