@@ -9,6 +9,8 @@ Item {
     objectName: "homeHeader"
     signal userButtonTapped()
 
+    function openLanguageMenu() { languageSwitchButton.openMenu() }
+
     height: 64
 
     InputField {
@@ -84,7 +86,7 @@ Item {
             onClicked: themeBloc.toggle()
         }
 
-        LanguageSwitchButton {}
+        LanguageSwitchButton { id: languageSwitchButton }
 
         UserInfoWidget {
             objectName: "userButton"

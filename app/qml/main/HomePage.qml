@@ -46,6 +46,25 @@ Item {
 
     AboutAppPage { id: aboutDialog }
 
+    // Screenshots of the shell's pop-ups and session states (scripts/screenshot --scene).
+    Timer {
+        interval: 50
+        running: appRoot.screenshotScene !== ""
+        onTriggered: home.showScene(appRoot.screenshotScene)
+    }
+
+    function showScene(scene) {
+        switch (scene) {
+        case "about": aboutDialog.open(); break
+        case "logout": logoutQuestion.open(); break
+        case "languages": header.openLanguageMenu(); break
+        case "sarvoz-choice": sarvozChoice.open(); break
+        case "message": snackBar.showFailure(qsTr("toast.no_internet")); break
+        case "signed-in": appRoot.signInForScreenshot(); break
+        default: console.warn("unknown screenshot scene:", scene)
+        }
+    }
+
     AppDialog {
         id: logoutQuestion
         objectName: "logoutQuestion"

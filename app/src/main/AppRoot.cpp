@@ -184,6 +184,19 @@ QString AppRoot::appVersion() const {
     return DeviceInfoService::instance().versionText();
 }
 
+QString AppRoot::screenshotScene() const {
+    if (!qEnvironmentVariableIsSet("EBOOK_SCREENSHOT"))
+        return {};
+    return qEnvironmentVariable("EBOOK_SCREENSHOT_SCENE");
+}
+
+void AppRoot::signInForScreenshot() {
+    if (authBloc_ == nullptr || screenshotScene().isEmpty())
+        return;
+    authBloc_->login(qEnvironmentVariable("EBOOK_SCREENSHOT_USER"),
+                     qEnvironmentVariable("EBOOK_SCREENSHOT_PASSWORD"));
+}
+
 void AppRoot::back() {
     if (AppNavigator::instance().checkAndPop())
         return;

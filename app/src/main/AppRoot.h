@@ -35,6 +35,8 @@ class WindowControls;
 class AppRoot : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
+    // A pop-up or session state to show for a screenshot (EBOOK_SCREENSHOT_SCENE), else empty.
+    Q_PROPERTY(QString screenshotScene READ screenshotScene CONSTANT)
 
 public:
     explicit AppRoot(ServiceLocator& registry, WindowControls* windowControls = nullptr,
@@ -48,6 +50,10 @@ public:
     void start();
 
     QString appVersion() const;
+    QString screenshotScene() const;
+    // Signs in with the account named by EBOOK_SCREENSHOT_USER and EBOOK_SCREENSHOT_PASSWORD
+    // (the simulator's demo account), so that screenshots can show the signed-in shell.
+    Q_INVOKABLE void signInForScreenshot();
 
     // The back shortcut: closes the top route or dialog, else shows the featured-author
     // section's previous page.

@@ -19,6 +19,9 @@
 #include "features/common/data/NetworkDataSource.h"
 #include "features/common/data/NetworkRepositoryImpl.h"
 #include "features/common/data/TgLogDataSource.h"
+#include "features/navigator/presentation/NavigationBloc.h"
+#include "features/navigator/presentation/SearchFocusNode.h"
+#include "features/navigator/presentation/SearchTextController.h"
 #include "features/payments/data/PaymentsRemoteDataSource.h"
 #include "features/payments/data/PaymentsRepository.h"
 #include "features/payments/domain/GetPayments.h"
@@ -30,6 +33,7 @@
 #include "platform/UrlLauncher.h"
 #include "platform/UuidGenerator.h"
 #include "platform/WindowFrameKit.h"
+#include "routing/PageSwitcher.h"
 #include "utils/FileService.h"
 
 namespace {
@@ -50,6 +54,7 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
         registry.registerLazy<AudioPlaybackService>(
             [audio = platform.audioPlayback] { return unowned(audio); });
     }
+    registry.registerEager<NavigationBloc>([] { return std::make_shared<NavigationBloc>(); });
     registry.registerLazy<BookRemoteDataSource>(
         [&registry] { return std::make_shared<BookRemoteDataSource>(registry.get<ApiService>()); });
     registry.registerLazy<BookRepository>([&registry] {
@@ -64,6 +69,8 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
     registry.registerLazy<AuthorRepositoryImpl>([&registry] {
         return std::make_shared<AuthorRepositoryImpl>(registry.get<AuthorDataSource>());
     });
+    // The featured-author section's page switcher: its main page and one sub-page.
+    registry.registerLazy<PageSwitcher>([] { return std::make_shared<PageSwitcher>(2); });
     registry.registerLazy<AuthDataSource>(
         [&registry] { return std::make_shared<AuthDataSource>(registry.get<ApiService>()); });
     registry.registerLazy<AuthRepositoryImpl>([&registry] {
@@ -89,6 +96,9 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
     registry.registerEager<NetworkRepositoryImpl>([&registry] {
         return std::make_shared<NetworkRepositoryImpl>(registry.get<NetworkDataSource>());
     });
+    registry.registerLazy<SearchTextController>(
+        [] { return std::make_shared<SearchTextController>(); });
+    registry.registerEager<SearchFocusNode>([] { return std::make_shared<SearchFocusNode>(); });
     registry.registerEager<TgLogDataSource>(
         [&registry] { return std::make_shared<TgLogDataSource>(registry.get<ApiService>()); });
     registry.registerLazy<GetPayments>(
