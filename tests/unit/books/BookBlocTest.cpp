@@ -75,7 +75,8 @@ TEST_F(BookBlocTest, StartedWithAnEmptyLocalListDoesNotAskTheServer) {
 
 TEST_F(BookBlocTest, AFailedOrMalformedAnswerKeepsTheListAndTheStore) {
     world.seed({book(900, "Local title")});
-    for (const char* fault : {"wrong-types", "http500"}) {
+    // One bad record in an otherwise good answer spoils it as much as a wholly bad one.
+    for (const char* fault : {"wrong-type-record", "wrong-types", "http500"}) {
         BookBloc bloc{*world.repository, *world.books, *world.audio};
         SimulatorProcess::shared().armFault("/api/v2/media", fault);
         bloc.add(Started{});

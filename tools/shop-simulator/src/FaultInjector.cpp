@@ -42,6 +42,15 @@ nlohmann::ordered_json withWrongTypes(const nlohmann::ordered_json& value) {
     return value;
 }
 
+// One bad record in an otherwise good list: the last element of "items" gets wrong types.
+void spoilLastItem(nlohmann::ordered_json& answer) {
+    if (!answer.is_object())
+        return;
+    const auto items = answer.find("items");
+    if (items != answer.end() && items->is_array() && !items->empty())
+        items->back() = withWrongTypes(items->back());
+}
+
 Reply::Reader readerOf(std::string body) {
     auto shared = std::make_shared<const std::string>(std::move(body));
     return [shared](std::uint64_t offset, std::size_t maxLength) {
@@ -92,10 +101,15 @@ std::optional<FaultSet> FaultInjector::resolve(const httplib::Request& request,
 void FaultInjector::deliver(Reply reply, const FaultSet& faults, httplib::Response& response) {
     if (faults.http500)
         reply = Reply::html(kInternalErrorPage, 500);
-    if (faults.wrongTypes && reply.isJson() && !reply.isStreamed()) {
-        const auto parsed = nlohmann::ordered_json::parse(reply.body, nullptr, false);
-        if (!parsed.is_discarded())
-            reply.body = withWrongTypes(parsed).dump();
+    if ((faults.wrongTypes || faults.wrongTypeRecord) && reply.isJson() && !reply.isStreamed()) {
+        auto parsed = nlohmann::ordered_json::parse(reply.body, nullptr, false);
+        if (!parsed.is_discarded()) {
+            if (faults.wrongTypeRecord)
+                spoilLastItem(parsed);
+            if (faults.wrongTypes)
+                parsed = withWrongTypes(parsed);
+            reply.body = parsed.dump();
+        }
     }
     response.status = reply.status;
     for (const auto& [name, value] : reply.headers)

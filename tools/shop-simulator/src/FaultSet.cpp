@@ -20,6 +20,7 @@ void FaultSet::merge(const FaultSet& other) {
     delayMs = std::max(delayMs, other.delayMs);
     http500 = http500 || other.http500;
     wrongTypes = wrongTypes || other.wrongTypes;
+    wrongTypeRecord = wrongTypeRecord || other.wrongTypeRecord;
     if (other.cutAfter)
         cutAfter = cutAfter ? std::min(*cutAfter, *other.cutAfter) : other.cutAfter;
     chunked = chunked || other.chunked;
@@ -37,6 +38,8 @@ std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& er
             faults.http500 = true;
         } else if (kind == "wrong-types") {
             faults.wrongTypes = true;
+        } else if (kind == "wrong-type-record") {
+            faults.wrongTypeRecord = true;
         } else if (kind == "chunked") {
             faults.chunked = true;
         } else if (kind.rfind("delay:", 0) == 0) {
@@ -54,7 +57,8 @@ std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& er
             faults.cutAfter = bytes;
         } else {
             error = "unknown fault '" + kind +
-                    "' (known: delay:<ms>, http500, wrong-types, cut:<bytes>, chunked)";
+                    "' (known: delay:<ms>, http500, wrong-types, wrong-type-record, cut:<bytes>, "
+                    "chunked)";
             return std::nullopt;
         }
     }

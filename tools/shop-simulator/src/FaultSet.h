@@ -5,15 +5,19 @@
 #include <string>
 
 // The faults that apply to one answer. Written as text: comma-separated kinds, e.g.
-// "delay:200,chunked". Kinds: delay:<ms>, http500, wrong-types, cut:<bytes>, chunked.
+// "delay:200,chunked". Kinds: delay:<ms>, http500, wrong-types, wrong-type-record,
+// cut:<bytes>, chunked.
 struct FaultSet {
     int delayMs = 0;
     bool http500 = false;
     bool wrongTypes = false;
+    bool wrongTypeRecord = false;           // only the last element of the answer's "items" list
     std::optional<std::uint64_t> cutAfter;  // close the connection after this many body bytes
     bool chunked = false;
 
-    bool empty() const { return delayMs == 0 && !http500 && !wrongTypes && !cutAfter && !chunked; }
+    bool empty() const {
+        return delayMs == 0 && !http500 && !wrongTypes && !wrongTypeRecord && !cutAfter && !chunked;
+    }
     // Adds other's faults; the longer delay and the earlier cut win.
     void merge(const FaultSet& other);
 
