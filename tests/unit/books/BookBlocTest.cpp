@@ -187,3 +187,21 @@ TEST(BookBlocSaveAsRead, MarksTheTitleReadOnlyWhenTheServerAgrees) {
     EXPECT_TRUE(world.books->getBookById(5)->read);
     EXPECT_FALSE(save(9999).success) << "a title the server does not know";
 }
+
+TEST(BookBlocSaveAsRead, APageMachineThatEndsWhileTheServerAnswersLeavesTheMarkToTheStore) {
+    SimulatorProcess& simulator = privateSimulator();
+    CatalogueWorld world(simulator);
+    world.seed({book(6, "Read on a closed page")});
+    world.signIn();
+    BookBloc appWide{*world.repository, *world.books, *world.audio};
+    auto page = appWide.copyWith(PageType::books);
+    bool actionRun = false;
+    simulator.armFault("/api/v1/user/read", "delay:300");
+    page->add(SaveAsRead{6, [&] { actionRun = true; }, [&](const QString&) { actionRun = true; }});
+    drainEvents();  // the request is on its way
+    page.reset();
+
+    ASSERT_TRUE(waitUntil([&] { return world.books->getBookById(6)->read; }));
+    drainEvents(20);
+    EXPECT_FALSE(actionRun) << "the page that asked is gone";
+}

@@ -199,15 +199,21 @@ void BookBloc::bookmarkAction(qint64 id, bool value) {
 }
 
 QCoro::Task<> BookBloc::saveAsRead(SaveAsRead event) {
+    // A page's machine may end while the server answers; the store outlives it and still
+    // takes the mark, but the page's actions are not run.
+    QPointer<BookBloc> self(this);
+    BookLocalDataSource& store = store_;
     const auto answer = co_await repository_.saveAsRead(event.id);
     QString failure = answer.isLeft() ? answer.left().message : QString();
     if (answer.isRight()) {
         try {
-            co_await store_.saveAsRead(event.id);
+            co_await store.saveAsRead(event.id);
         } catch (const BoxStoreError& error) {
             failure = error.message();
         }
     }
+    if (!self || isClosed())
+        co_return;
     if (answer.isLeft() || !failure.isEmpty()) {
         if (event.onError)
             event.onError(failure);
