@@ -80,7 +80,7 @@ TEST_F(BlocBindingTest, ActionsPassedFromQmlAreRunWithTheOutcome) {
                 bloc.saveAsRead(id, function() { succeeded = true },
                                 function(message) { failure = message })
             }
-            function openPage() { copy = bloc.copyFor(3, "audiobook") }
+            function openPage() { copy = bloc.copyFor(PageType.PageType.audios, "audiobook") }
         })");
     ASSERT_TRUE(root);
     EXPECT_EQ(root->property("marked").toString(), "<b><font color=\"green\">Kit</font></b>ob")

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../books/CatalogueWorld.h"
+#include "features/audio/data/AudioModel.h"
 
 using namespace catalogue_test;
 
@@ -42,4 +43,43 @@ TEST(AudioLocalDataSource, TracksComeBackInIdOrderKeepBookmarksAndGoWithTheirAud
     EXPECT_EQ(deleted.count(), 1);
     EXPECT_FALSE(audio.hasAudio(40));
     EXPECT_TRUE(audio.hasAudio(50));
+}
+
+TEST(AudioLocalDataSource, DeletingADownloadedAudiobookEmptiesItsFolderThenForgetsItsTracks) {
+    CatalogueWorld world;
+    AudioLocalDataSource& audio = *world.audio;
+    run(audio.putAudioItems({track(4001, "a")}, 40));
+    const QString file = FileService::instance().getAudioPath(40, "4001.wav");
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile(file).open(QIODevice::WriteOnly);
+    QSignalSpy deleted(&audio, &AudioLocalDataSource::deleted);
+
+    EXPECT_TRUE(audio.deleteDownloadedAudiobook(40));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(audio.hasAudio(40));
+    EXPECT_EQ(deleted.count(), 1);
+}
+
+TEST(AudioModel, ReadsTheShopsAudiobookAnswerWithItsTracksOnlyWhenExpanded) {
+    SimulatorProcess& simulator = SimulatorProcess::shared();
+    auto firstOf = [&](const QString& type) {
+        const QByteArray body =
+            simulator.fetch("/api/v2/media?limit=1&fields=id&mtype=" + type).body;
+        return nlohmann::ordered_json::parse(body.toStdString())["items"][0]["id"].get<qint64>();
+    };
+    auto audiobook = [&](qint64 id, const QString& query) {
+        const auto answer = simulator.fetch(QStringLiteral("/api/v1/audio/%1").arg(id) + query);
+        EXPECT_EQ(answer.status, 200);
+        return AudioModel::fromMap(nlohmann::ordered_json::parse(answer.body.toStdString()));
+    };
+    const qint64 id = firstOf("audiobook");
+
+    const AudioModel expanded = audiobook(id, "?expand=items");
+    EXPECT_EQ(expanded.id, id);
+    EXPECT_EQ(expanded.mtype, "audiobook");
+    ASSERT_FALSE(expanded.items.isEmpty());
+    for (const AudioItemEntity& item : expanded.items)
+        EXPECT_TRUE(item.getAwsName().endsWith(".wav")) << item.awsUrl.toStdString();
+    EXPECT_TRUE(audiobook(id, "").items.isEmpty());
+    EXPECT_EQ(simulator.fetch(QStringLiteral("/api/v1/audio/%1").arg(firstOf("book"))).status, 404);
 }

@@ -1,6 +1,8 @@
 #include "features/audio/data/AudioLocalDataSource.h"
 
+#include "core/errors/ErrorHooks.h"
 #include "core/storage/HiveBoxes.h"
+#include "utils/FileService.h"
 
 AudioLocalDataSource::AudioLocalDataSource(Box<AudioModel>& audios, Box<AudioItemModel>& items,
                                            QObject* parent)
@@ -68,4 +70,18 @@ QCoro::Task<> AudioLocalDataSource::deleteAudio(qint64 bookId) {
     co_await audios_.remove(bookId);
     co_await items_.removeAll(tracks);
     emit deleted(true);
+}
+
+bool AudioLocalDataSource::deleteDownloadedAudiobook(qint64 bookId) {
+    if (!FileService::instance().deleteAudioFilesByBookId(bookId))
+        return false;
+    // Started here, finished by the store; a write that fails goes to the error reporter.
+    [](AudioLocalDataSource* self, qint64 bookId) -> QCoro::Task<> {
+        try {
+            co_await self->deleteAudio(bookId);
+        } catch (const std::exception& error) {
+            ErrorHooks::reportAsyncError(QString::fromUtf8(error.what()));
+        }
+    }(this, bookId);
+    return true;
 }

@@ -37,6 +37,9 @@ public:
     QCoro::Task<> removeAudioFromFavorite(qint64 id);
     // Removes the audiobook record and all its tracks, then announces deleted(true).
     QCoro::Task<> deleteAudio(qint64 bookId);
+    // The delete button of a bought audiobook: empties its audio folder and, only when that
+    // worked, removes its records. False when files were left behind (the records stay).
+    Q_INVOKABLE bool deleteDownloadedAudiobook(qint64 bookId);
 
 signals:
     void bookmarkChanged(const BookmarkActionEntity& action);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QObject>
 #include <iterator>
 
-// Which page a list state machine serves; search messages are routed by it. The numbers are
-// the ones screens send.
+namespace PageTypeNs {
+Q_NAMESPACE
+// Which page a list state machine serves; search messages are routed by it. Screens name the
+// values (PageType.PageType.discount); the numbers are what they send.
 enum class PageType {
     none,
     sarvoz,
@@ -15,6 +18,10 @@ enum class PageType {
     bookmarks,
     myReadBooks
 };
+Q_ENUM_NS(PageType)
+}  // namespace PageTypeNs
+
+using PageTypeNs::PageType;
 
 inline PageType pageTypeFromInt(int value) {
     if (value < 0 || value > static_cast<int>(PageType::myReadBooks))

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <optional>
 
+namespace SortingTypeNs {
+Q_NAMESPACE
 // How a book list is ordered; an absent sorting type means byDate.
 enum class SortingType { byDate, byName, byPrice };
+Q_ENUM_NS(SortingType)
+}  // namespace SortingTypeNs
+
+using SortingTypeNs::SortingType;
 
 // The translation key of the sort menu label.
 inline QString sortingLabelKey(SortingType type) {

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "core/data/ServiceLocator.h"
+#include "features/audio/data/AudioLocalDataSource.h"
 #include "features/authors/presentation/AuthorBloc.h"
 #include "features/authors/presentation/AuthorBooksList.h"
 #include "features/bookmarks/presentation/BookmarksList.h"
@@ -13,6 +14,7 @@
 #include "features/common/data/BookLocalDataSource.h"
 #include "features/my_read_book/presentation/MyReadBooksList.h"
 #include "features/payments/presentation/PaymentsBloc.h"
+#include "features/shop/domain/BookType.h"
 #include "features/shop/presentation/ShoppingBloc.h"
 
 namespace {
@@ -34,8 +36,15 @@ void CatalogueQmlTypes::registerTypes() {
     qmlRegisterUncreatableType<ShoppingBloc>(uri, 1, 0, "ShoppingBloc", provided);
     qmlRegisterUncreatableType<SearchBloc>(uri, 1, 0, "SearchBloc", provided);
     qmlRegisterUncreatableType<BookListModel>(uri, 1, 0, "BookListModel", provided);
+    const QString enumeration = QStringLiteral("an enumeration");
     qmlRegisterUncreatableMetaObject(SubmissionStatusNs::staticMetaObject, uri, 1, 0,
-                                     "SubmissionStatus", QStringLiteral("an enumeration"));
+                                     "SubmissionStatus", enumeration);
+    qmlRegisterUncreatableMetaObject(PageTypeNs::staticMetaObject, uri, 1, 0, "PageType",
+                                     enumeration);
+    qmlRegisterUncreatableMetaObject(SortingTypeNs::staticMetaObject, uri, 1, 0, "SortingType",
+                                     enumeration);
+    qmlRegisterUncreatableMetaObject(BookTypeNs::staticMetaObject, uri, 1, 0, "BookType",
+                                     enumeration);
     qmlRegisterType<AuthorBloc>(uri, 1, 0, "AuthorBloc");
     qmlRegisterType<AuthorBooksList>(uri, 1, 0, "AuthorBooksList");
     qmlRegisterType<BookmarksList>(uri, 1, 0, "BookmarksList");
@@ -45,6 +54,8 @@ void CatalogueQmlTypes::registerTypes() {
     qmlRegisterSingletonType<BookLocalDataSource>(uri, 1, 0, "CatalogueStore",
                                                   &fromRegistry<BookLocalDataSource>);
     qmlRegisterSingletonType<PaymentsBloc>(uri, 1, 0, "PaymentChecks", &fromRegistry<PaymentsBloc>);
+    qmlRegisterSingletonType<AudioLocalDataSource>(uri, 1, 0, "AudioStore",
+                                                   &fromRegistry<AudioLocalDataSource>);
 }
 
 namespace {

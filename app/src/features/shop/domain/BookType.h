@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
+namespace BookTypeNs {
+Q_NAMESPACE
 // The shop's media filter; the numbers are the ones screens send.
 enum class BookType { all, book, audios };
+Q_ENUM_NS(BookType)
+}  // namespace BookTypeNs
+
+using BookTypeNs::BookType;
 
 // The media type text of a filter: "", "book" or "audiobook".
 inline QString mediaTypeOf(BookType type) {
