@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
 #include "../books/CatalogueWorld.h"
 #include "VirtualClock.h"
 #include "features/payments/data/PaymentsRemoteDataSource.h"
@@ -123,6 +126,12 @@ TEST(PaymentsBloc, OrderHistoryOfTheSignedInUser) {
     }
     const QVariantMap row = payments.bloc.payments().first().toMap();
     EXPECT_TRUE(row.value("icon").toString().startsWith("assets/icons/payments/"));
+
+    SimulatorProcess::shared().armFault("/api/v2/user/order-history", "http500");
+    payments.bloc.add(Started{});
+    ASSERT_TRUE(
+        waitUntil([&] { return payments.bloc.state().status == SubmissionStatus::failure; }));
+    EXPECT_EQ(payments.bloc.state().payments, orders) << "a failed reload keeps the list";
 }
 
 TEST(PaymentsBloc, PurchaseAddressEncodesTheToken) {
@@ -130,4 +139,42 @@ TEST(PaymentsBloc, PurchaseAddressEncodesTheToken) {
         PaymentsBloc::purchaseUrl("https://shop.test", "a&b=c d", 17).toString(QUrl::FullyEncoded),
         "https://shop.test/newapi/order/buymedias?sessionID=a%26b%3Dc%20d&ids=17&format=html");
     EXPECT_TRUE(PaymentsBloc::purchaseUrl("https://shop.test", "", 17).isEmpty());
+}
+
+// The buy button's address opens the site's order page; choosing a payment service there makes
+// the title purchased for that session once the payment delay has passed.
+TEST(SiteOrderPage, OffersFourServicesAndAPaymentMarksTheTitlePurchased) {
+    SimulatorProcess& simulator = privateSimulator();
+    CatalogueWorld world(simulator);
+    ASSERT_EQ(world.postControl("/_control/payment", R"({"delay_ms": 300})"), 200);
+    world.signIn();
+    run(world.books->putAll(run(world.repository->getBooks()).right()));
+    const qint64 id = world.books->getShoppingBooks(false, "", "audiobook").first().id;
+
+    const auto page =
+        simulator.fetch(PaymentsBloc::purchaseUrl(simulator.siteBaseUrl(), kDemoToken, id)
+                            .toString(QUrl::FullyEncoded));
+    ASSERT_EQ(page.status, 200);
+    QMap<QString, QString> services;
+    static const QRegularExpression link(R"re(id="pay-(\w)" href="([^"]+)")re");
+    for (auto it = link.globalMatch(QString::fromUtf8(page.body)); it.hasNext();) {
+        const auto match = it.next();
+        services.insert(match.captured(1), match.captured(2));
+    }
+    EXPECT_EQ(services.keys(), (QStringList{"c", "j", "n", "u"}));
+
+    QElapsedTimer paying;
+    paying.start();
+    EXPECT_EQ(simulator.fetch(services.value("u")).status, 200);
+    EXPECT_GE(paying.elapsed(), 300);
+    PaymentsRemoteDataSource remote(*world.api);
+    const auto checked = run(remote.checkPayments(id));
+    ASSERT_TRUE(checked.isRight() && checked.right());
+    EXPECT_EQ(checked.right()->purchased, 1);
+
+    EXPECT_EQ(simulator
+                  .fetch(PaymentsBloc::purchaseUrl(simulator.siteBaseUrl(), "nobody", id)
+                             .toString(QUrl::FullyEncoded))
+                  .status,
+              401);
 }
