@@ -135,6 +135,19 @@ TEST_F(BookBlocTest, OnlyDownloadedListsOwnedBooksWhoseFileIsPresent) {
     ASSERT_TRUE(waitUntil([&] { return shown(*page).size() == 2; }));
 }
 
+TEST_F(BookBlocTest, TheAudiobooksPageFollowsTheAudioStoresDeletions) {
+    world.seed({with(owned(1, "Audio"), [](BookModel& b) { b.mtype = "audiobook"; })});
+    AudioItemEntity track;
+    track.id = 101;
+    run(world.audio->putAudioItems({track}, 1));
+    auto page = appWide.copyWith(PageType::audios, QStringLiteral("audiobook"));
+    page->add(DownloadedOrAll{true});
+    ASSERT_TRUE(waitUntil([&] { return shown(*page) == QList<qint64>{1}; }));
+
+    run(world.audio->deleteAudio(1));  // the catalogue box itself does not change
+    ASSERT_TRUE(waitUntil([&] { return shown(*page).isEmpty(); }));
+}
+
 TEST_F(BookBlocTest, DiscountPageListsDiscountedTitlesForSaleOfTheChosenType) {
     world.seed(
         {with(book(1, "Sale"), [](BookModel& b) { b.oldPrice = "20000"; }),
