@@ -145,7 +145,8 @@ int main(int argc, char** argv) {
 
     // Closing the window ends the program (the last window closed quits the event loop).
 
-    const int started = appMain(argc, argv, &services);
+    // The arguments after the program's name, in order (Qt's own options already removed).
+    const int started = appMain(argc > 0 ? argc - 1 : 0, argc > 0 ? argv + 1 : argv, &services);
     if (started != 0)
         return started;
     const int code = application.exec();
