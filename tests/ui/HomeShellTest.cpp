@@ -1,11 +1,21 @@
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
+#include "FakeConnectivityWatcher.h"
 #include "ShellFixture.h"
+#include "SimulatorProcess.h"
 #include "core/data/AppConfig.h"
 #include "core/theme/AppTheme.h"
 #include "core/theme/ThemeBloc.h"
+#include "features/books/data/BookRemoteDataSource.h"
+#include "features/books/data/BookRepository.h"
+#include "features/common/data/NetworkDataSource.h"
+#include "features/common/data/NetworkRepositoryImpl.h"
 #include "features/common/presentation/AppSnackBar.h"
+#include "features/common/presentation/NetworkBloc.h"
 #include "features/navigator/presentation/NavigationBarModel.h"
 #include "features/navigator/presentation/NavigationBloc.h"
 #include "features/navigator/presentation/SearchTextController.h"
@@ -47,7 +57,9 @@ protected:
 
 TEST_F(HomeShell, AltTwoSelectsTheBooksPageAndResetsTheSearchOnlyWhenThePageChanges) {
     mount();
+    // The first tap into the empty field on the featured-author page shows its all-books page.
     typeIntoSearch(QStringLiteral("kitob"));
+    EXPECT_EQ(root->sarvozPages().page(), 1);
 
     press(Qt::Key_2, Qt::AltModifier);
     ASSERT_TRUE(waitUntil([&] { return root->navigationBloc().index() == 1; }));
@@ -170,6 +182,15 @@ TEST_F(HomeShell, ShortcutsCloseDialogsFirstAndCtrlQOnlyMinimises) {
     EXPECT_EQ(frameKit.minimizeCount, 1);
     EXPECT_TRUE(dialog->property("opened").toBool());
 
+    // Held down, a shortcut fires again with each repeated key press.
+    QTest::keyPress(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    for (int repeat = 0; repeat < 2; ++repeat)
+        qt_handleKeyEvent(window.get(), QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, {}, true);
+    QTest::keyRelease(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    drainEvents(10);
+    EXPECT_EQ(frameKit.minimizeCount, 4);
+    EXPECT_TRUE(dialog->property("opened").toBool());
+
     press(Qt::Key_Left, Qt::AltModifier);
     ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
     EXPECT_FALSE(AppNavigator::instance().canPop());
@@ -232,6 +253,92 @@ TEST_F(HomeShell, ChosenLanguageIsShownAtOnceAndKeptForTheNextStart) {
     Localization::instance().init(nullptr);
     Localization::instance().init(&localePreference);
     EXPECT_EQ(Localization::instance().locale(), QStringLiteral("ru_RU"));
+}
+
+// The application root's two listeners against the simulator: losing the connection shows the
+// "no internet" message (getting it back shows nothing); each change of the sign-in status
+// fetches the shop's catalogue again.
+TEST_F(HomeShell, RootListenersReportALostConnectionAndReloadTheShopForANewUser) {
+    SimulatorProcess& simulator = SimulatorProcess::shared();
+    AppConfig config = AppConfig::defaults();
+    config.apiBaseUrl = simulator.apiBaseUrl();
+    config.siteBaseUrl = simulator.siteBaseUrl();
+    registry.registerLazy<ApiService>([config] { return std::make_shared<ApiService>(config); });
+    registry.registerLazy<BookRemoteDataSource>(
+        [this] { return std::make_shared<BookRemoteDataSource>(registry.get<ApiService>()); });
+    registry.registerLazy<BookRepository>(
+        [this] { return std::make_shared<BookRepository>(registry.get<BookRemoteDataSource>()); });
+    registry.registerInstance<BookLocalDataSource>(
+        std::shared_ptr<BookLocalDataSource>(books.get(), [](BookLocalDataSource*) {}));
+    registry.registerInstance<AudioLocalDataSource>(
+        std::shared_ptr<AudioLocalDataSource>(audio.get(), [](AudioLocalDataSource*) {}));
+    FakeConnectivityWatcher watcher({ConnectionKind::wifi});
+    registry.registerInstance<ConnectivityWatcher>(
+        std::shared_ptr<ConnectivityWatcher>(&watcher, [](ConnectivityWatcher*) {}));
+    const auto unmountBeforeTheWatcherGoes = qScopeGuard([this] { unmount(); });
+    registry.registerLazy<NetworkDataSource>(
+        [this] { return std::make_shared<NetworkDataSource>(registry.get<ApiService>()); });
+    registry.registerLazy<NetworkRepositoryImpl>([this] {
+        return std::make_shared<NetworkRepositoryImpl>(registry.get<NetworkDataSource>());
+    });
+    simulator.clearRequests();
+    mount();
+    AppSnackBar& box = AppSnackBar::instance();
+
+    ASSERT_TRUE(waitUntil([&] { return root->networkBloc()->isConnected(); }));
+    EXPECT_FALSE(box.shown());
+    watcher.setActive({ConnectionKind::vpn});
+    ASSERT_TRUE(waitUntil([&] { return box.shown(); }));
+    EXPECT_FALSE(box.success());
+    EXPECT_EQ(box.message(), trKey("toast.no_internet"));
+    box.hide();
+    watcher.setActive({ConnectionKind::ethernet});
+    ASSERT_TRUE(waitUntil([&] { return root->networkBloc()->isConnected(); }));
+    drainEvents();
+    EXPECT_FALSE(box.shown());
+
+    auto catalogueFetches = [&] { return simulator.requests("/api/v2/media").size(); };
+    ASSERT_TRUE(waitUntil([&] { return catalogueFetches() > 0; }));  // the start
+    QTest::qWait(300);
+    const size_t atStart = catalogueFetches();
+
+    root->authBloc()->login(QStringLiteral("demo@varaqon.uz"), QStringLiteral("demo12345"));
+    ASSERT_TRUE(waitUntil([&] { return root->authBloc()->authenticated(); }));
+    EXPECT_TRUE(waitUntil([&] { return catalogueFetches() == atStart + 1; }));
+    root->authBloc()->logout();
+    ASSERT_TRUE(waitUntil([&] { return !root->authBloc()->authenticated(); }));
+    EXPECT_TRUE(waitUntil([&] { return catalogueFetches() == atStart + 2; }));
+}
+
+// Every text key the screens and the navigation panel name has a text in all three languages.
+TEST(ShellTexts, EveryKeyOfTheScreensIsTranslatedInEachLanguage) {
+    QStringList keys;
+    for (const NavigationBarItem& item : NavigationBarModel::items())
+        keys.append(item.titleKey);
+    static const QRegularExpression literal(
+        QStringLiteral(R"re(qsTr\("([a-z_]+\.[A-Za-z_0-9]+)"\))re"));
+    QDirIterator files(QStringLiteral(":/qml"), {QStringLiteral("*.qml")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const auto& match : literal.globalMatch(text))
+            keys.append(match.captured(1));
+    }
+    keys.removeDuplicates();
+    ASSERT_GT(keys.size(), 20);
+
+    MemoryLocalePreference preference;
+    for (const QString& locale : Localization::kSupportedLocales) {
+        preference.saved = locale;
+        Localization::instance().init(&preference);
+        for (const QString& key : keys) {
+            EXPECT_NE(Localization::instance().text(key), key)
+                << key.toStdString() << " in " << locale.toStdString();
+        }
+    }
+    Localization::instance().init(nullptr);
 }
 
 }  // namespace

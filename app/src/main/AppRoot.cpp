@@ -10,6 +10,7 @@
 #include "core/storage/AppPref.h"
 #include "core/theme/AppTheme.h"
 #include "core/theme/ThemeBloc.h"
+#include "features/audio/data/AudioLocalDataSource.h"
 #include "features/auth/data/AuthRepositoryImpl.h"
 #include "features/auth/presentation/AuthBloc.h"
 #include "features/books/data/BookRepository.h"
@@ -79,7 +80,10 @@ void AppRoot::createStateMachines() {
     auto* books = fromRegistry<BookRepository>();
     auto* store = fromRegistry<BookLocalDataSource>();
     if (books != nullptr && store != nullptr) {
-        bookBloc_ = new BookBloc(*books, QStringLiteral("book"), PageType::none, this);
+        if (auto* audio = fromRegistry<AudioLocalDataSource>()) {
+            bookBloc_ =
+                new BookBloc(*books, *store, *audio, QStringLiteral("book"), PageType::none, this);
+        }
         shoppingBloc_ = new ShoppingBloc(*books, *store, this);
     }
 }
