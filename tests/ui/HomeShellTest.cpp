@@ -255,6 +255,51 @@ TEST_F(HomeShell, ChosenLanguageIsShownAtOnceAndKeptForTheNextStart) {
     EXPECT_EQ(Localization::instance().locale(), QStringLiteral("ru_RU"));
 }
 
+TEST_F(HomeShell, AlertDialogCancelsWithNoAndLeavesClosingToTheAcceptAction) {
+    mount();
+    // A screen's call, as QML code makes it.
+    QQmlComponent caller(engine.get());
+    caller.setData(R"(import QtQml
+        QtObject {
+            property int accepted: 0
+            function show(options) {
+                return appNavigator.showAlertDialog(function() { accepted += 1 }, "Savol", options)
+            }
+        })",
+                   QUrl(QStringLiteral("qrc:/test/Caller.qml")));
+    std::unique_ptr<QObject> screen(caller.create());
+    ASSERT_TRUE(screen) << caller.errorString().toStdString();
+    auto show = [&](const QVariantMap& options) {
+        QVariant dialog;
+        QMetaObject::invokeMethod(screen.get(), "show", Q_RETURN_ARG(QVariant, dialog),
+                                  Q_ARG(QVariant, options));
+        return QPointer<QObject>(dialog.value<QObject*>());
+    };
+    auto label = [&](const char* button) { return item(button)->property("text").toString(); };
+
+    QPointer<QObject> dialog = show({{"content", "Kitob oʻchirilsinmi?"}});
+    ASSERT_TRUE(waitUntil([&] { return dialog && dialog->property("opened").toBool(); }));
+    EXPECT_EQ(AppNavigator::instance().openDialogCount(), 1);
+    EXPECT_EQ(label("dialogCancelButton"), trKey("profile.no"));
+    EXPECT_EQ(label("dialogAcceptButton"), trKey("reader.yes"));
+    snapshot(QStringLiteral("alert-dialog"));
+    click(item("dialogCancelButton"));
+    EXPECT_TRUE(waitUntil([&] { return dialog.isNull(); }));  // closed and gone
+    EXPECT_EQ(screen->property("accepted").toInt(), 0);
+    EXPECT_EQ(AppNavigator::instance().openDialogCount(), 0);
+
+    dialog = show({{"acceptText", "Oʻchirish"}, {"cancelText", "Bekor"}, {"width", 400}});
+    ASSERT_TRUE(waitUntil([&] { return dialog && dialog->property("opened").toBool(); }));
+    EXPECT_EQ(label("dialogAcceptButton"), QStringLiteral("Oʻchirish"));
+    EXPECT_EQ(label("dialogCancelButton"), QStringLiteral("Bekor"));
+    EXPECT_EQ(dialog->property("width").toInt(), 400);
+    click(item("dialogAcceptButton"));
+    EXPECT_EQ(screen->property("accepted").toInt(), 1);
+    EXPECT_TRUE(dialog->property("opened").toBool());
+    AppNavigator::instance().pop();
+    EXPECT_TRUE(waitUntil([&] { return dialog.isNull(); }));
+}
+
 // The application root's two listeners against the simulator: losing the connection shows the
 // "no internet" message (getting it back shows nothing); each change of the sign-in status
 // fetches the shop's catalogue again.

@@ -47,6 +47,7 @@ Column {
 
         Rectangle {
             objectName: "dialogCancelButton"
+            readonly property string text: root.cancelText.length > 0 ? root.cancelText : qsTr("profile.no")
             width: (parent.width - parent.spacing) / 2
             height: 48
             radius: 8
@@ -57,7 +58,7 @@ Column {
             Text {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - 16)
-                text: root.cancelText.length > 0 ? root.cancelText : qsTr("profile.no")
+                text: parent.text
                 color: theme.green
                 font.pixelSize: 16
                 font.weight: Font.DemiBold

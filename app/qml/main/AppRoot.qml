@@ -27,6 +27,13 @@ Rectangle {
         function pushPage(page) { navigator.push(page) }
         function replacePage(page) { navigator.replace(page) }
         function popPage() { navigator.pop() }
+        function openAlertDialog(onAccept, properties) {
+            const dialog = alertDialog.createObject(root, properties)
+            if (typeof onAccept === "function")
+                dialog.accept.connect(onAccept)
+            dialog.open()
+            return dialog
+        }
 
         pushEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
         pushExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 1; duration: 150 } }
@@ -41,6 +48,11 @@ Rectangle {
     Component {
         id: home
         HomePage {}
+    }
+
+    Component {
+        id: alertDialog
+        AppDialog { destroyOnClose: true }
     }
 
     AppSnackBar {}

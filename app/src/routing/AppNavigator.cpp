@@ -70,6 +70,25 @@ bool AppNavigator::checkAndPop() {
     return true;
 }
 
+QObject* AppNavigator::showAlertDialog(const QJSValue& onAccept, const QString& title,
+                                       const QVariantMap& options) {
+    if (!host_)
+        return nullptr;
+    QVariantMap properties{{QStringLiteral("title"), title}};
+    for (const char* name : {"content", "acceptText", "cancelText"}) {
+        const QString key = QString::fromLatin1(name);
+        if (options.contains(key))
+            properties.insert(key, options.value(key).toString());
+    }
+    if (options.contains(QStringLiteral("width")))
+        properties.insert(QStringLiteral("dialogWidth"), options.value(QStringLiteral("width")));
+    QVariant dialog;
+    QMetaObject::invokeMethod(host_, "openAlertDialog", Q_RETURN_ARG(QVariant, dialog),
+                              Q_ARG(QVariant, QVariant::fromValue(onAccept)),
+                              Q_ARG(QVariant, properties));
+    return dialog.value<QObject*>();
+}
+
 void AppNavigator::dialogOpened(QObject* dialog) {
     if (dialog == nullptr || dialogs_.contains(dialog))
         return;

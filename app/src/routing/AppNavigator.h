@@ -13,8 +13,8 @@ class QQuickItem;
 // every operation does nothing. Dialogs announce themselves when they open and close, so the
 // back shortcut and `pop` close the top dialog first.
 //
-// The attached host item provides the QML functions pushPage(page), replacePage(page) and
-// popPage().
+// The attached host item provides the QML functions pushPage(page), replacePage(page),
+// popPage() and openAlertDialog(onAccept, properties).
 class AppNavigator : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool canPop READ canPop NOTIFY changed)
@@ -36,6 +36,14 @@ public:
     Q_INVOKABLE void pop(const QVariant& result = QVariant());
     bool canPop() const;
     Q_INVOKABLE bool checkAndPop();
+
+    // The confirmation dialog (AppDialog.showAlertDialog): the title, the optional content text,
+    // then "profile.no" (or options.cancelText), which closes it, and "reader.yes" (or
+    // options.acceptText), which calls onAccept; onAccept closes the dialog when it wants to
+    // (pop()). options.width fixes its width, else it takes its content's. The dialog goes away
+    // once closed. Gives the dialog; null while there is no navigator.
+    Q_INVOKABLE QObject* showAlertDialog(const QJSValue& onAccept, const QString& title,
+                                         const QVariantMap& options = {});
 
     // The dialogs report here when they open and close.
     Q_INVOKABLE void dialogOpened(QObject* dialog);
