@@ -303,7 +303,7 @@ TEST_F(HomeShell, AlertDialogCancelsWithNoAndLeavesClosingToTheAcceptAction) {
 // The application root's two listeners against the simulator: losing the connection shows the
 // "no internet" message (getting it back shows nothing); each change of the sign-in status
 // fetches the shop's catalogue again.
-TEST_F(HomeShell, RootListenersReportALostConnectionAndReloadTheShopForANewUser) {
+TEST_F(HomeShell, RootListenersReportALostConnectionAndReloadTheCatalogueForANewUser) {
     SimulatorProcess& simulator = SimulatorProcess::shared();
     AppConfig config = AppConfig::defaults();
     config.apiBaseUrl = simulator.apiBaseUrl();
@@ -349,10 +349,13 @@ TEST_F(HomeShell, RootListenersReportALostConnectionAndReloadTheShopForANewUser)
 
     root->authBloc()->login(QStringLiteral("demo@varaqon.uz"), QStringLiteral("demo12345"));
     ASSERT_TRUE(waitUntil([&] { return root->authBloc()->authenticated(); }));
-    EXPECT_TRUE(waitUntil([&] { return catalogueFetches() == atStart + 1; }));
+    // The shop and the application-wide catalogue list each fetch again.
+    EXPECT_TRUE(waitUntil([&] { return catalogueFetches() == atStart + 2; }));
     root->authBloc()->logout();
     ASSERT_TRUE(waitUntil([&] { return !root->authBloc()->authenticated(); }));
-    EXPECT_TRUE(waitUntil([&] { return catalogueFetches() == atStart + 2; }));
+    EXPECT_TRUE(waitUntil([&] { return catalogueFetches() == atStart + 4; }));
+    QTest::qWait(300);
+    EXPECT_EQ(catalogueFetches(), atStart + 4);
 }
 
 // Every text key the screens and the navigation panel name has a text in all three languages.

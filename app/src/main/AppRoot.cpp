@@ -130,8 +130,15 @@ void AppRoot::listenToSignIn() {
     authBloc_->listen([this](const AuthState& previous, const AuthState& current) {
         navigationBar_->setSignedIn(current.user.has_value());
         navigationBar_->setSpecialAccount(current.user && current.user->isSpecial());
-        if (previous.authenticationStatus != current.authenticationStatus && shoppingBloc_)
+        if (previous.authenticationStatus == current.authenticationStatus)
+            return;
+        if (shoppingBloc_)
             shoppingBloc_->start(false);
+        // The catalogue list was started with the program; the session restored from the store
+        // at start needs no second fetch, a later sign-in or sign-out does.
+        const bool restoredAtStart = previous == AuthState{};
+        if (bookBloc_ && !restoredAtStart)
+            bookBloc_->start();
     });
 }
 
