@@ -101,7 +101,7 @@ TEST(ShopSimulator, PurchasesBelongToTheDemoUserOnly) {
         if (item["purchased"] == 1)
             boughtTypes.insert(item["mtype"].get<std::string>());
     }
-    EXPECT_EQ(boughtTypes, (std::set<std::string>{"audiobook", "book"}));
+    EXPECT_EQ(boughtTypes, (std::set<std::string>{"app", "audiobook", "book"}));
 }
 
 TEST(ShopSimulator, ServesTheBookDatabaseOfADownloadRecord) {

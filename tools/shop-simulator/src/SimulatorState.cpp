@@ -19,8 +19,9 @@ SimulatorState::SimulatorState(std::uint64_t seed, std::string baseUrl,
                           .token = kDemoToken});
 }
 
-// The demo account owns the first titles of the featured reading order (two of them read)
-// and the first few other paid books and audiobooks.
+// The demo account owns the first titles of the featured reading order (two of them read),
+// the first few other paid books and audiobooks, and the first two of the maker's free
+// applications, which no paid order lists.
 User SimulatorState::demoUser() const {
     User user;
     user.id = 1001;
@@ -44,6 +45,13 @@ User SimulatorState::demoUser() const {
         }
     }
     user.orders = Order::history(seed_, {user.purchased.begin(), user.purchased.end()});
+    int apps = 0;
+    for (const MediaItem& item : catalogue_.items()) {
+        if (item.mtype == "app" && apps < 2) {
+            user.purchased.insert(item.id);
+            ++apps;
+        }
+    }
     return user;
 }
 
