@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "core/data/ServiceLocator.h"
+#include "features/apps/presentation/AppsBloc.h"
 #include "features/audio/data/AudioLocalDataSource.h"
 #include "features/authors/presentation/AuthorBloc.h"
 #include "features/authors/presentation/AuthorBooksList.h"
@@ -45,6 +46,7 @@ void CatalogueQmlTypes::registerTypes() {
                                      enumeration);
     qmlRegisterUncreatableMetaObject(BookTypeNs::staticMetaObject, uri, 1, 0, "BookType",
                                      enumeration);
+    qmlRegisterType<AppsBloc>(uri, 1, 0, "AppsBloc");
     qmlRegisterType<AuthorBloc>(uri, 1, 0, "AuthorBloc");
     qmlRegisterType<AuthorBooksList>(uri, 1, 0, "AuthorBooksList");
     qmlRegisterType<BookmarksList>(uri, 1, 0, "BookmarksList");

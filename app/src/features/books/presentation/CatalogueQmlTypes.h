@@ -1,7 +1,7 @@
 #pragma once
 
 // The catalogue's and the library's types for screens, in the QML module "Varaqon.Catalogue":
-// the page-owned objects that a screen creates itself (AuthorBloc, AuthorBooksList,
+// the page-owned objects that a screen creates itself (AppsBloc, AuthorBloc, AuthorBooksList,
 // BookmarksList, MyReadBooksList, PaymentsBloc, HighlightedMatches), the singletons
 // CatalogueStore (the local catalogue store, for the bookmark toggle of the tiles),
 // PaymentChecks (the payments machine that runs the buy button's checks) and AudioStore (the
