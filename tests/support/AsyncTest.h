@@ -6,6 +6,8 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <type_traits>
+#include <variant>
 
 // Runs the event loop until the condition holds or the timeout passes; returns the condition.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000) {
@@ -28,12 +30,18 @@ inline void drainEvents(int rounds = 5) {
 // is rethrown here (QCoro::waitFor would swallow it and never return).
 template <typename T>
 T await(QCoro::Task<T> task) {
-    std::optional<T> result;
+    constexpr bool kVoid = std::is_void_v<T>;
+    std::optional<std::conditional_t<kVoid, std::monostate, T>> result;
     std::exception_ptr error;
     bool done = false;
     auto runner = [&]() -> QCoro::Task<> {
         try {
-            result.emplace(co_await std::move(task));
+            if constexpr (kVoid) {
+                co_await std::move(task);
+                result.emplace();
+            } else {
+                result.emplace(co_await std::move(task));
+            }
         } catch (...) {
             error = std::current_exception();
         }
@@ -44,23 +52,6 @@ T await(QCoro::Task<T> task) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     if (error)
         std::rethrow_exception(error);
-    return std::move(*result);
-}
-
-inline void await(QCoro::Task<> task) {
-    std::exception_ptr error;
-    bool done = false;
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            co_await std::move(task);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-    };
-    auto running = runner();
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    if (error)
-        std::rethrow_exception(error);
+    if constexpr (!kVoid)
+        return std::move(*result);
 }

@@ -4,26 +4,14 @@ FakeConnectivityWatcher::FakeConnectivityWatcher(QList<ConnectionKind> active)
     : active_(std::move(active)) {}
 
 int FakeConnectivityWatcher::subscribe(Listener listener) {
-    const int id = nextId_++;
-    listeners_.emplace(id, std::move(listener));
-    QMetaObject::invokeMethod(
-        this,
-        [this, id] {
-            auto it = listeners_.find(id);
-            if (it != listeners_.end())
-                it->second(active_);
-        },
-        Qt::QueuedConnection);
-    return id;
+    return listeners_.add(this, std::move(listener), [this] { return active_; });
 }
 
 void FakeConnectivityWatcher::unsubscribe(int id) {
-    listeners_.erase(id);
+    listeners_.remove(id);
 }
 
 void FakeConnectivityWatcher::setActive(QList<ConnectionKind> active) {
     active_ = std::move(active);
-    const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners)
-        listener(active_);
+    listeners_.notify(active_);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <map>
-
+#include "platform/ConnectivityListeners.h"
 #include "platform/ConnectivityWatcher.h"
 
 // A connectivity watcher whose active connections the test sets.
@@ -17,10 +16,9 @@ public:
 
     // Notifies every subscriber at once.
     void setActive(QList<ConnectionKind> active);
-    int subscriberCount() const { return static_cast<int>(listeners_.size()); }
+    int subscriberCount() const { return listeners_.count(); }
 
 private:
     QList<ConnectionKind> active_;
-    std::map<int, Listener> listeners_;
-    int nextId_ = 0;
+    ConnectivityListeners listeners_;
 };

@@ -68,21 +68,11 @@ QtConnectivityWatcher::QtConnectivityWatcher(std::chrono::milliseconds pollInter
 }
 
 int QtConnectivityWatcher::subscribe(Listener listener) {
-    const int id = nextId_++;
-    listeners_.emplace(id, std::move(listener));
-    QMetaObject::invokeMethod(
-        this,
-        [this, id] {
-            auto it = listeners_.find(id);
-            if (it != listeners_.end())
-                it->second(last_);
-        },
-        Qt::QueuedConnection);
-    return id;
+    return listeners_.add(this, std::move(listener), [this] { return last_; });
 }
 
 void QtConnectivityWatcher::unsubscribe(int id) {
-    listeners_.erase(id);
+    listeners_.remove(id);
 }
 
 QList<ConnectionKind> QtConnectivityWatcher::current() const {
@@ -120,7 +110,5 @@ void QtConnectivityWatcher::refresh() {
     if (now == last_)
         return;
     last_ = std::move(now);
-    const auto listeners = listeners_;  // a listener may unsubscribe while being called
-    for (const auto& [id, listener] : listeners)
-        listener(last_);
+    listeners_.notify(last_);
 }

@@ -3,8 +3,7 @@
 #include <QObject>
 #include <QTimer>
 #include <chrono>
-#include <map>
-
+#include "platform/ConnectivityListeners.h"
 #include "platform/ConnectivityWatcher.h"
 
 class QNetworkInformation;
@@ -31,6 +30,5 @@ private:
     QNetworkInformation* information_ = nullptr;
     QTimer poll_;
     QList<ConnectionKind> last_;
-    std::map<int, Listener> listeners_;
-    int nextId_ = 0;
+    ConnectivityListeners listeners_;
 };
