@@ -73,17 +73,30 @@ void BM_ConvertCyrlToLatin(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertCyrlToLatin)->Unit(benchmark::kMillisecond);
 
-void BM_IcuUzbekCyrlToLatin(benchmark::State& state) {
-    const QString& text = cyrillicText();
+icu::UnicodeString toIcu(const QString& text) {
+    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.constData()),
+                              static_cast<int32_t>(text.size()));
+}
+
+// ICU's own Uzbek Cyrillic-to-Latin transform; null (and the benchmark skipped) when this ICU
+// does not have it.
+std::unique_ptr<icu::Transliterator> icuUzbekCyrlToLatin(benchmark::State& state) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Transliterator> icu(
         icu::Transliterator::createInstance("uz_Cyrl-uz_Latn", UTRANS_FORWARD, status));
     if (U_FAILURE(status) || !icu) {
         state.SkipWithError("ICU transform uz_Cyrl-uz_Latn is not available");
-        return;
+        return nullptr;
     }
-    const icu::UnicodeString source(reinterpret_cast<const char16_t*>(text.constData()),
-                                    static_cast<int32_t>(text.size()));
+    return icu;
+}
+
+void BM_IcuUzbekCyrlToLatin(benchmark::State& state) {
+    const QString& text = cyrillicText();
+    const std::unique_ptr<icu::Transliterator> icu = icuUzbekCyrlToLatin(state);
+    if (!icu)
+        return;
+    const icu::UnicodeString source = toIcu(text);
     for (auto _ : state) {
         icu::UnicodeString converted(source);
         icu->transliterate(converted);
@@ -97,18 +110,12 @@ BENCHMARK(BM_IcuUzbekCyrlToLatin)->Unit(benchmark::kMillisecond);
 // it; paragraph by paragraph (as pages are shown) shows its own speed without that cost.
 void BM_IcuUzbekCyrlToLatinByParagraph(benchmark::State& state) {
     const QString& text = cyrillicText();
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Transliterator> icu(
-        icu::Transliterator::createInstance("uz_Cyrl-uz_Latn", UTRANS_FORWARD, status));
-    if (U_FAILURE(status) || !icu) {
-        state.SkipWithError("ICU transform uz_Cyrl-uz_Latn is not available");
+    const std::unique_ptr<icu::Transliterator> icu = icuUzbekCyrlToLatin(state);
+    if (!icu)
         return;
-    }
     std::vector<icu::UnicodeString> paragraphs;
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        paragraphs.emplace_back(reinterpret_cast<const char16_t*>(paragraph.constData()),
-                                static_cast<int32_t>(paragraph.size()));
-    }
+    for (const QString& paragraph : text.split(QLatin1Char('\n')))
+        paragraphs.push_back(toIcu(paragraph));
     for (auto _ : state) {
         for (const icu::UnicodeString& paragraph : paragraphs) {
             icu::UnicodeString converted(paragraph);

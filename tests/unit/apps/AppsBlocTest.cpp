@@ -69,7 +69,7 @@ TEST_F(AppsBlocTest, ShowsTheStoredAppsThenTheShopsAppsNewestFirst) {
         QString::fromStdString(requests[0]["query"].get<std::string>()).endsWith("&mtype=app"));
     EXPECT_EQ(requests[0]["headers"]["authorization"], "Bearer demo-token");
 
-    run(world.books->purchased(902));  // recorded on the catalogue's change channel
+    await(world.books->purchased(902));  // recorded on the catalogue's change channel
     ASSERT_TRUE(waitUntil([&] { return ids(bloc.state().apps).contains(902); }))
         << "the open list follows the catalogue";
 }

@@ -20,8 +20,8 @@ AudioItemEntity track(qint64 id, const QString& title) {
 TEST(AudioLocalDataSource, TracksComeBackInIdOrderKeepBookmarksAndGoWithTheirAudiobook) {
     CatalogueWorld world;
     AudioLocalDataSource& audio = *world.audio;
-    run(audio.putAudioItems({track(4003, "c"), track(4001, "a"), track(4002, "b")}, 40));
-    run(audio.putAudioItems({track(5001, "other")}, 50));
+    await(audio.putAudioItems({track(4003, "c"), track(4001, "a"), track(4002, "b")}, 40));
+    await(audio.putAudioItems({track(5001, "other")}, 50));
 
     QList<qint64> order;
     for (const AudioItemEntity& item : audio.getAudioByBookId(40)) {
@@ -33,13 +33,13 @@ TEST(AudioLocalDataSource, TracksComeBackInIdOrderKeepBookmarksAndGoWithTheirAud
     QList<BookmarkActionEntity> bookmarks;
     QObject::connect(&audio, &AudioLocalDataSource::bookmarkChanged,
                      [&](const BookmarkActionEntity& action) { bookmarks.append(action); });
-    run(audio.addAudioToFavorite(4002));
-    run(audio.addAudioToFavorite(9999));  // missing: ignored
+    await(audio.addAudioToFavorite(4002));
+    await(audio.addAudioToFavorite(9999));  // missing: ignored
     EXPECT_EQ(bookmarks, (QList<BookmarkActionEntity>{BookmarkActionEntity{4002, true}}));
     EXPECT_TRUE(audio.getAudioByBookId(40)[1].isSaved);
 
     QSignalSpy deleted(&audio, &AudioLocalDataSource::deleted);
-    run(audio.deleteAudio(40));
+    await(audio.deleteAudio(40));
     EXPECT_EQ(deleted.count(), 1);
     EXPECT_FALSE(audio.hasAudio(40));
     EXPECT_TRUE(audio.hasAudio(50));
@@ -48,7 +48,7 @@ TEST(AudioLocalDataSource, TracksComeBackInIdOrderKeepBookmarksAndGoWithTheirAud
 TEST(AudioLocalDataSource, DeletingADownloadedAudiobookEmptiesItsFolderThenForgetsItsTracks) {
     CatalogueWorld world;
     AudioLocalDataSource& audio = *world.audio;
-    run(audio.putAudioItems({track(4001, "a")}, 40));
+    await(audio.putAudioItems({track(4001, "a")}, 40));
     const QString file = FileService::instance().getAudioPath(40, "4001.wav");
     QDir().mkpath(QFileInfo(file).absolutePath());
     QFile(file).open(QIODevice::WriteOnly);

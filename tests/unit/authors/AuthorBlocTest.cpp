@@ -48,7 +48,7 @@ protected:
 }  // namespace
 
 TEST_F(AuthorBlocTest, StoredAuthorsFirstThenTheServersReversedWithAuthor14Last) {
-    run(local.putAuthors({author(20, "Zulfiya"), author(3, "Abdulla"), author(14, "Maxsus")}));
+    await(local.putAuthors({author(20, "Zulfiya"), author(3, "Abdulla"), author(14, "Maxsus")}));
     StateLog log(bloc);
     bloc.add(Started{});
     ASSERT_TRUE(waitUntil([&] { return bloc.state().authors.size() == 40; }));
@@ -72,7 +72,7 @@ TEST_F(AuthorBlocTest, StoredAuthorsFirstThenTheServersReversedWithAuthor14Last)
 }
 
 TEST_F(AuthorBlocTest, AnUnusableAnswerStoresNothingAndKeepsTheStoredList) {
-    run(local.putAuthors({author(3, "Abdulla")}));
+    await(local.putAuthors({author(3, "Abdulla")}));
     SimulatorProcess::shared().armFault("/api/v2/author", "wrong-types");  // ids become texts
     bloc.add(Started{});
     ASSERT_TRUE(waitUntil([&] { return bloc.state().status == SubmissionStatus::failure; }));
@@ -82,7 +82,7 @@ TEST_F(AuthorBlocTest, AnUnusableAnswerStoresNothingAndKeepsTheStoredList) {
 }
 
 TEST_F(AuthorBlocTest, SearchAndTheChosenAuthorsTitles) {
-    run(local.putAuthors(
+    await(local.putAuthors(
         {author(3, QStringLiteral("Алишер Навоий")), author(4, "Alijon"), author(5, "Bobur")}));
     world.seed({with(book(1, QStringLiteral("Хамса")), [](BookModel& b) { b.authorId = 3; }),
                 with(book(2, "Xamsa audio", "audiobook"), [](BookModel& b) { b.authorId = 3; }),

@@ -116,7 +116,7 @@ TEST_F(BookBlocTest, SortingSearchAndChannelsRecomputeTheUsersBooks) {
     world.books->setFavorite(2, true);
     ASSERT_TRUE(waitUntil([&] { return page->state().paginationData.items[0].isFavorite; }));
 
-    run(world.books->purchased(4));  // the change channel makes the list recompute
+    await(world.books->purchased(4));  // the change channel makes the list recompute
     ASSERT_TRUE(waitUntil([&] { return shown(*page).size() == 3; }));
     EXPECT_EQ(page->list()->count(), 3) << "the screen's model follows the state";
 }
@@ -139,12 +139,12 @@ TEST_F(BookBlocTest, TheAudiobooksPageFollowsTheAudioStoresDeletions) {
     world.seed({with(owned(1, "Audio"), [](BookModel& b) { b.mtype = "audiobook"; })});
     AudioItemEntity track;
     track.id = 101;
-    run(world.audio->putAudioItems({track}, 1));
+    await(world.audio->putAudioItems({track}, 1));
     auto page = appWide.copyWith(PageType::audios, QStringLiteral("audiobook"));
     page->add(DownloadedOrAll{true});
     ASSERT_TRUE(waitUntil([&] { return shown(*page) == QList<qint64>{1}; }));
 
-    run(world.audio->deleteAudio(1));  // the catalogue box itself does not change
+    await(world.audio->deleteAudio(1));  // the catalogue box itself does not change
     ASSERT_TRUE(waitUntil([&] { return shown(*page).isEmpty(); }));
 }
 

@@ -23,17 +23,17 @@ BookModel owned(qint64 id, const QString& title, const QString& mtype = "book") 
 
 TEST_F(BookLocalDataSourceTest, MergeKeepsLocalFlagsSkipsQqAndDeletesNothing) {
     world.seed({book(1, "Old title"), book(2, "Downloaded"), book(3, "Plain", "audiobook")});
-    run(store.addToFavorite(1));
-    run(store.addToDownloads(2));
+    await(store.addToFavorite(1));
+    await(store.addToDownloads(2));
     const BookEntity untouched = stored(3);
 
     bool sawWrite = false;
     QObject::connect(&store, &BookLocalDataSource::changed, [&] {
         sawWrite = store.getBookById(5).has_value();  // the message comes after the write
     });
-    run(store.putAll({with(book(1, "New title"), [](BookModel& b) { b.purchased = 1; }),
-                      with(book(4, "Qoraqalpoq"), [](BookModel& b) { b.lang = "qq"; }),
-                      book(5, "First copy"), book(5, "Second copy", "app")}));
+    await(store.putAll({with(book(1, "New title"), [](BookModel& b) { b.purchased = 1; }),
+                        with(book(4, "Qoraqalpoq"), [](BookModel& b) { b.lang = "qq"; }),
+                        book(5, "First copy"), book(5, "Second copy", "app")}));
 
     EXPECT_TRUE(sawWrite);
     EXPECT_EQ(stored(1).title, "New title");
@@ -44,7 +44,7 @@ TEST_F(BookLocalDataSourceTest, MergeKeepsLocalFlagsSkipsQqAndDeletesNothing) {
     EXPECT_FALSE(store.getBookById(4).has_value()) << "qq titles are never kept";
     EXPECT_EQ(stored(5).title, "Second copy") << "a later duplicate wins";
 
-    run(store.putAll({with(book(9, "Only qq"), [](BookModel& b) { b.lang = "qq"; })}));
+    await(store.putAll({with(book(9, "Only qq"), [](BookModel& b) { b.lang = "qq"; })}));
     EXPECT_FALSE(store.getBookById(9).has_value());
 }
 
@@ -56,19 +56,19 @@ TEST_F(BookLocalDataSourceTest, FlagSettersIgnoreAbsentIdsAndNotifyAsTheyShould)
                      [&](const BookmarkActionEntity& action) { favorites.append(action); });
 
     for (qint64 absent : {99}) {
-        run(store.purchased(absent));
-        run(store.saveAsRead(absent));
-        run(store.addToFavorite(absent));
-        run(store.addToDownloads(absent));
+        await(store.purchased(absent));
+        await(store.saveAsRead(absent));
+        await(store.addToFavorite(absent));
+        await(store.addToDownloads(absent));
     }
     EXPECT_EQ(world.bookBox().size(), 2);
     EXPECT_EQ(changes.count() + favorites.count(), 0);
 
-    run(store.purchased(1));
-    run(store.saveAsRead(2));
-    run(store.addToDownloads(2));
-    run(store.addToFavorite(2));
-    run(store.removeFromFavorite(2));
+    await(store.purchased(1));
+    await(store.saveAsRead(2));
+    await(store.addToDownloads(2));
+    await(store.addToFavorite(2));
+    await(store.removeFromFavorite(2));
     EXPECT_EQ(changes.count(), 1) << "only the purchase is announced on the change channel";
     EXPECT_EQ(favorites, (QList<BookmarkActionEntity>{BookmarkActionEntity{2, true},
                                                       BookmarkActionEntity{2, false}}));
@@ -142,7 +142,7 @@ TEST_F(BookLocalDataSourceTest, DownloadedFilterLooksAtBookFilesAndStoredTracks)
     world.writeBookFile(1);
     AudioItemEntity track;
     track.id = 201;
-    run(world.audio->putAudioItems({track}, 2));
+    await(world.audio->putAudioItems({track}, 2));
 
     EXPECT_EQ(ids(store.getBoughtBooks(true, "", "book")), QList<qint64>{1});
     EXPECT_EQ(ids(store.getBoughtBooks(true, "", "audiobook")), QList<qint64>{2});
@@ -150,7 +150,7 @@ TEST_F(BookLocalDataSourceTest, DownloadedFilterLooksAtBookFilesAndStoredTracks)
         << "no download condition for other types";
 
     QFile::remove(FileService::instance().getBookPath(1));
-    run(world.audio->deleteAudio(2));
+    await(world.audio->deleteAudio(2));
     EXPECT_TRUE(store.getBoughtBooks(true, "", "book").isEmpty());
     EXPECT_TRUE(store.getBoughtBooks(true, "", "audiobook").isEmpty());
 }
@@ -167,6 +167,6 @@ TEST_F(BookLocalDataSourceTest, SearchIgnoresCaseAndScript) {
     EXPECT_TRUE(store.getBooksByAuthor(5, {}, "audiobook").isEmpty());
 
     // A title renamed by a merge is found under its new name at once.
-    run(store.putAll({book(3, "Kitobxon")}));
+    await(store.putAll({book(3, "Kitobxon")}));
     EXPECT_EQ(ids(store.getShoppingBooks(false, "kitob", "")), (QList<qint64>{1, 2, 3}));
 }

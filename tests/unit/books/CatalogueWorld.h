@@ -64,44 +64,6 @@ inline QList<qint64> ids(const QList<BookEntity>& books) {
     return list;
 }
 
-// Runs a task to its end and gives its result, rethrowing what it threw.
-template <typename T>
-T run(QCoro::Task<T> task) {
-    std::optional<T> result;
-    std::exception_ptr error;
-    bool done = false;
-    auto watch = [&]() -> QCoro::Task<> {
-        try {
-            result.emplace(co_await std::move(task));
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-    };
-    auto watching = watch();
-    waitUntil([&] { return done; }, 60000);
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
-
-inline void run(QCoro::Task<> task) {
-    std::exception_ptr error;
-    bool done = false;
-    auto watch = [&]() -> QCoro::Task<> {
-        try {
-            co_await std::move(task);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-    };
-    auto watching = watch();
-    waitUntil([&] { return done; }, 60000);
-    if (error)
-        std::rethrow_exception(error);
-}
-
 // The local side of the catalogue in a throw-away data folder: the folder layout, a real box
 // store with the program's record boxes and the settings box, and the catalogue and audio
 // stores over them. The API client talks to the given simulator (by default the shared one).
@@ -129,10 +91,10 @@ public:
     ~CatalogueWorld() { AppPref::attach(nullptr); }
 
     void signIn(const QString& token = kDemoToken) {
-        run(AppPref::putString(AppPref::kToken, token));
+        await(AppPref::putString(AppPref::kToken, token));
     }
-    void setOnlyFeaturedAuthor(bool value) { run(AppPref::putBool(AppPref::kOnlySarvoz, value)); }
-    void seed(const QList<BookModel>& records) { run(books->putAll(records)); }
+    void setOnlyFeaturedAuthor(bool value) { await(AppPref::putBool(AppPref::kOnlySarvoz, value)); }
+    void seed(const QList<BookModel>& records) { await(books->putAll(records)); }
     Box<BookModel>& bookBox() { return store->box<BookModel>(HiveService::kBooks); }
     Box<AuthorModel>& authorBox() { return store->box<AuthorModel>(HiveService::kAuthors); }
     // Writes a content file for the book into the books folder.

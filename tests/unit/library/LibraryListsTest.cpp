@@ -14,7 +14,7 @@ protected:
         world.seed({book(1, QStringLiteral("Китоб"), "book"), book(2, "Audio kitob", "audiobook"),
                     book(3, "Boshqa", "book"), book(4, "Not a favourite", "book")});
         for (qint64 id : {1, 2, 3})
-            run(world.books->addToFavorite(id));
+            await(world.books->addToFavorite(id));
     }
 
     CatalogueWorld world;
@@ -34,7 +34,7 @@ TEST_F(LibraryListsTest, FavouritesFollowTheChoicesTheStoreAndTheSearch) {
     EXPECT_EQ(shown(), QList<qint64>{2});
     page.pressBooks();
 
-    run(world.books->removeFromFavorite(3));
+    await(world.books->removeFromFavorite(3));
     EXPECT_EQ(shown(), QList<qint64>{1}) << "the store change recomputes the page";
 
     world.books->search({"kitob", PageType::bookmarks});
@@ -51,8 +51,8 @@ TEST_F(LibraryListsTest, ReadBooksAppearWhenMarkedAndIgnoreOtherPagesSearches) {
     MyReadBooksList page(*world.books);
     auto shown = [&] { return ids(page.books()->books()); };
     EXPECT_TRUE(shown().isEmpty());
-    run(world.books->saveAsRead(1));
-    run(world.books->saveAsRead(3));
+    await(world.books->saveAsRead(1));
+    await(world.books->saveAsRead(3));
     EXPECT_EQ(shown(), (QList<qint64>{1, 3})) << "listed without a restart";
 
     world.books->search({QStringLiteral("КИТОБ"), PageType::myReadBooks});

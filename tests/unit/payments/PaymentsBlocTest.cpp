@@ -43,9 +43,9 @@ TEST(PaymentsBloc, PaymentChecksRunSideBySideUntilPurchasedOrSixtyPolls) {
     CatalogueWorld world(simulator);
     world.signIn();
     ASSERT_EQ(world.postControl("/_control/payment", R"({"delay_ms": 0})"), 200);
-    const auto catalogue = run(world.repository->getBooks());
+    const auto catalogue = await(world.repository->getBooks());
     ASSERT_TRUE(catalogue.isRight());
-    run(world.books->putAll(catalogue.right()));
+    await(world.books->putAll(catalogue.right()));
     const QList<BookEntity> forSale = world.books->getShoppingBooks(false, "", "book");
     ASSERT_FALSE(forSale.isEmpty());
     const qint64 bought = forSale.first().id;
@@ -148,7 +148,7 @@ TEST(SiteOrderPage, OffersFourServicesAndAPaymentMarksTheTitlePurchased) {
     CatalogueWorld world(simulator);
     ASSERT_EQ(world.postControl("/_control/payment", R"({"delay_ms": 300})"), 200);
     world.signIn();
-    run(world.books->putAll(run(world.repository->getBooks()).right()));
+    await(world.books->putAll(await(world.repository->getBooks()).right()));
     const qint64 id = world.books->getShoppingBooks(false, "", "audiobook").first().id;
 
     const auto page =
@@ -168,7 +168,7 @@ TEST(SiteOrderPage, OffersFourServicesAndAPaymentMarksTheTitlePurchased) {
     EXPECT_EQ(simulator.fetch(services.value("u")).status, 200);
     EXPECT_GE(paying.elapsed(), 300);
     PaymentsRemoteDataSource remote(*world.api);
-    const auto checked = run(remote.checkPayments(id));
+    const auto checked = await(remote.checkPayments(id));
     ASSERT_TRUE(checked.isRight() && checked.right());
     EXPECT_EQ(checked.right()->purchased, 1);
 

@@ -8,38 +8,41 @@ constexpr const char* kRecord = "book";
 
 BookModel BookModel::fromMap(const nlohmann::ordered_json& value) {
     const auto& map = JsonField::object(value, kRecord);
-    auto integer = [&map](const char* key, qint64 fallback) {
-        return JsonField::integerOr(map, key, kRecord, fallback);
-    };
-    auto boolean = [&map](const char* key) {
-        return JsonField::booleanOr(map, key, kRecord, false);
-    };
-    auto text = [&map](const char* key) { return JsonField::textOr(map, key, kRecord); };
-
     BookModel book;
     const auto id = JsonField::integer(map, "id", kRecord);
-    book.id = id ? *id : integer("media_id", -1);
-    book.authorId = integer("author_id", -1);
-    book.categoryId = integer("category_id", -1);
-    book.read = boolean("read");
-    book.author = text("author");
-    book.lang = text("lang");
-    book.mtype = text("mtype");
-    book.image = text("image");
-    book.thumb = text("thumb");
-    book.updated = text("updated");
-    book.entered = text("entered");
-    book.title = text("title");
-    book.friendlyUrl = text("friendly_url");
-    book.description = text("description");
-    book.contents = text("contents");
-    book.releaseDate = text("release_date");
+    book.id = id ? *id : JsonField::integerOr(map, "media_id", kRecord, -1);
+    readSharedMembers(map, kRecord, book);
     const auto pricesum = JsonField::text(map, "pricesum", kRecord);
     book.pricesum = pricesum ? *pricesum : JsonField::textOr(map, "price", kRecord, "0");
-    book.oldPrice = text("old_price");
-    book.iscampaign = boolean("iscampaign");
-    book.purchased = integer("purchased", 0);
     return book;
+}
+
+void BookModel::readSharedMembers(const nlohmann::ordered_json& map, const char* record,
+                                  BookEntity& into) {
+    auto integer = [&](const char* key, qint64 fallback) {
+        return JsonField::integerOr(map, key, record, fallback);
+    };
+    auto boolean = [&](const char* key) { return JsonField::booleanOr(map, key, record, false); };
+    auto text = [&](const char* key) { return JsonField::textOr(map, key, record); };
+
+    into.authorId = integer("author_id", -1);
+    into.categoryId = integer("category_id", -1);
+    into.read = boolean("read");
+    into.author = text("author");
+    into.lang = text("lang");
+    into.mtype = text("mtype");
+    into.image = text("image");
+    into.thumb = text("thumb");
+    into.updated = text("updated");
+    into.entered = text("entered");
+    into.title = text("title");
+    into.friendlyUrl = text("friendly_url");
+    into.description = text("description");
+    into.contents = text("contents");
+    into.releaseDate = text("release_date");
+    into.oldPrice = text("old_price");
+    into.iscampaign = boolean("iscampaign");
+    into.purchased = integer("purchased", 0);
 }
 
 nlohmann::ordered_json BookModel::toMap() const {

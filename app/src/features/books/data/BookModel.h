@@ -15,6 +15,11 @@ public:
     // back to "media_id", "pricesum" to "price"); a member of another JSON type throws
     // RecordFormatError. "isFavorite" and "downloaded" are never read from the server.
     static BookModel fromMap(const nlohmann::ordered_json& map);
+    // The members every catalogue record reads alike: all but "id" and "pricesum", whose
+    // fall-backs differ by record. `map` is already known to be an object; `record` names
+    // the record in a format error.
+    static void readSharedMembers(const nlohmann::ordered_json& map, const char* record,
+                                  BookEntity& into);
 
     // 21 keys, without "downloaded".
     nlohmann::ordered_json toMap() const;
