@@ -59,6 +59,14 @@ void ControlRoutes::install(Router& router) {
         },
         kControl);
     router.post("/_control/network", setNetwork, kControl);
+    router.post("/_control/version", setVersion, kControl);
+    router.del(
+        "/_control/version",
+        [](const RequestContext& c) {
+            c.state().setAnnouncedVersion(SimulatorState::kCurrentVersion);
+            return ok();
+        },
+        kControl);
 }
 
 Reply ControlRoutes::armFault(const RequestContext& context) {
@@ -93,5 +101,18 @@ Reply ControlRoutes::setNetwork(const RequestContext& context) {
         return badRequest("\"type\" must be \"tasix\" or \"internet\"");
     }
     context.state().setNetworkType(type);
+    return ok();
+}
+
+// The version the web site's version file announces for every platform.
+Reply ControlRoutes::setVersion(const RequestContext& context) {
+    std::string error;
+    const auto body = jsonObject(context, error);
+    if (!body)
+        return badRequest(error);
+    const auto version = body->find("version");
+    if (version == body->end() || !version->is_string())
+        return badRequest("\"version\" must be a text");
+    context.state().setAnnouncedVersion(version->get<std::string>());
     return ok();
 }

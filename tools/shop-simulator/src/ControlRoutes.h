@@ -7,6 +7,7 @@
 // recorded and no fault applies to them.
 //   GET|DELETE /_control/chat/messages      GET|DELETE /_control/requests?prefix=
 //   POST|DELETE /_control/fault             POST /_control/network
+//   POST|DELETE /_control/version
 class ControlRoutes {
 public:
     explicit ControlRoutes(FaultInjector& faults) : faults_(faults) {}
@@ -15,6 +16,7 @@ public:
 private:
     Reply armFault(const RequestContext& context);
     static Reply setNetwork(const RequestContext& context);
+    static Reply setVersion(const RequestContext& context);
 
     FaultInjector& faults_;
 };

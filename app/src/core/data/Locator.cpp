@@ -26,6 +26,9 @@
 #include "features/payments/data/PaymentsRepository.h"
 #include "features/payments/domain/GetPayments.h"
 #include "features/payments/presentation/PaymentsBloc.h"
+#include "features/updater/data/UpdaterDatasourceImpl.h"
+#include "features/updater/data/UpdaterRepositoryImpl.h"
+#include "features/updater/domain/GetUpdaterData.h"
 #include "platform/AudioPlaybackService.h"
 #include "platform/ConnectivityWatcher.h"
 #include "platform/DeviceInfo.h"
@@ -107,6 +110,16 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
         return std::make_shared<PaymentsBloc>(
             registry.get<GetPayments>(), PurchaseUseCase(registry.get<PaymentsRepository>()),
             registry.get<BookLocalDataSource>(), SystemClock::instance());
+    });
+    // The update button's version check.
+    registry.registerLazy<UpdaterDatasourceImpl>([&registry] {
+        return std::make_shared<UpdaterDatasourceImpl>(registry.get<ApiService>());
+    });
+    registry.registerLazy<UpdaterRepositoryImpl>([&registry] {
+        return std::make_shared<UpdaterRepositoryImpl>(registry.get<UpdaterDatasourceImpl>());
+    });
+    registry.registerLazy<GetUpdaterData>([&registry] {
+        return std::make_shared<GetUpdaterData>(registry.get<UpdaterRepositoryImpl>());
     });
     if (platform.urlLauncher)
         registry.registerInstance<UrlLauncher>(unowned(platform.urlLauncher));
