@@ -28,6 +28,7 @@
 #include "features/navigator/presentation/NavigationBloc.h"
 #include "features/navigator/presentation/SearchFocusNode.h"
 #include "features/navigator/presentation/SearchTextController.h"
+#include "features/sarvoz/presentation/SarvozBloc.h"
 #include "features/settings/presentation/LanguageSwitch.h"
 #include "features/shop/presentation/ShoppingBloc.h"
 #include "main/WindowControls.h"
@@ -65,6 +66,7 @@ void AppRoot::createStateMachines() {
     if (navigationBloc_ == nullptr)
         navigationBloc_ = new NavigationBloc(this);
     searchBloc_ = fromRegistry<SearchBloc>();
+    sarvozBloc_ = fromRegistry<SarvozBloc>();
 
     if (auto* watcher = fromRegistry<ConnectivityWatcher>()) {
         if (auto* network = fromRegistry<NetworkRepositoryImpl>())
@@ -188,7 +190,8 @@ void AppRoot::start() {
         networkBloc_->listenConnection();
         networkBloc_->checkNetwork();
     }
-    // The featured-author section's machine gets its start event here once it exists.
+    if (sarvozBloc_)
+        sarvozBloc_->start();
 }
 
 QString AppRoot::appVersion() const {

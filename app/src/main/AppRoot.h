@@ -16,6 +16,7 @@ class NavigationBarModel;
 class NavigationBloc;
 class NetworkBloc;
 class PageSwitcher;
+class SarvozBloc;
 class QQmlEngine;
 class SearchBloc;
 class SearchFocusNode;
@@ -77,6 +78,7 @@ public:
     AuthBloc* authBloc() const { return authBloc_; }
     BookBloc* bookBloc() const { return bookBloc_; }
     ShoppingBloc* shoppingBloc() const { return shoppingBloc_; }
+    SarvozBloc* sarvozBloc() const { return sarvozBloc_; }
 
 private:
     template <typename T>
@@ -108,4 +110,5 @@ private:
     SearchTextController* searchText_ = nullptr;
     SearchFocusNode* searchFocus_ = nullptr;
     PageSwitcher* sarvozPages_ = nullptr;
+    SarvozBloc* sarvozBloc_ = nullptr;
 };

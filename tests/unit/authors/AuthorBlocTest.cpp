@@ -51,7 +51,8 @@ TEST_F(AuthorBlocTest, StoredAuthorsFirstThenTheServersReversedWithAuthor14Last)
     await(local.putAuthors({author(20, "Zulfiya"), author(3, "Abdulla"), author(14, "Maxsus")}));
     StateLog log(bloc);
     bloc.add(Started{});
-    ASSERT_TRUE(waitUntil([&] { return bloc.state().authors.size() == 40; }));
+    // The shop's 40 writers and one new author without titles.
+    ASSERT_TRUE(waitUntil([&] { return bloc.state().authors.size() == 41; }));
 
     const auto stored = std::find_if(log.states.begin(), log.states.end(),
                                      [](const AuthorState& s) { return !s.authors.isEmpty(); });
@@ -60,9 +61,9 @@ TEST_F(AuthorBlocTest, StoredAuthorsFirstThenTheServersReversedWithAuthor14Last)
     EXPECT_EQ(stored->status, SubmissionStatus::success);
 
     const QList<qint64> fresh = authorIds(bloc.state().authors);
-    EXPECT_EQ(fresh.mid(0, 3), (QList<qint64>{40, 39, 38}));
+    EXPECT_EQ(fresh.mid(0, 3), (QList<qint64>{41, 40, 39}));
     EXPECT_EQ(fresh.last(), 14);
-    EXPECT_EQ(local.getAuthors().size(), 40) << "the server list is stored";
+    EXPECT_EQ(local.getAuthors().size(), 41) << "the server list is stored";
 
     bloc.add(Started{});  // loaded once per page
     drainEvents(20);

@@ -1,7 +1,11 @@
 #include "CatalogueGenerator.h"
 
 #include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <set>
+
+#include "ReadingOrderTitles.h"
 
 #include "Random.h"
 #include "TextComposer.h"
@@ -21,6 +25,17 @@ std::set<std::int64_t> readingOrderIds() {
     for (const auto& stage : Catalogue::featuredReadingOrder())
         ids.insert(stage.begin(), stage.end());
     return ids;
+}
+
+// The reading order's titles as the application lists them (Uzbek, Cyrillic script).
+const std::map<std::int64_t, std::string>& readingOrderTitles() {
+    static const std::map<std::int64_t, std::string> titles = [] {
+        std::map<std::int64_t, std::string> map;
+        for (const auto& record : nlohmann::json::parse(kReadingOrderTitlesJson))
+            map[record.at("id").get<std::int64_t>()] = record.at("title").get<std::string>();
+        return map;
+    }();
+    return titles;
 }
 
 TextScript authorScript(std::int64_t authorId) {
@@ -121,6 +136,12 @@ private:
             author.content = TextComposer::paragraph(script, random, random.between(2, 3));
             authors_.push_back(author);
         }
+        // A newly listed author: no photo yet and no titles in the catalogue.
+        Random random = Random::forKey(seed_, CatalogueGenerator::kNewAuthorId, kAuthorSalt);
+        Author newcomer;
+        newcomer.id = CatalogueGenerator::kNewAuthorId;
+        newcomer.name = TextComposer::personName(TextScript::uzbekLatin, random);
+        authors_.push_back(newcomer);
     }
 
     MediaItem buildItem(std::int64_t id, bool inReadingOrder) {
@@ -146,6 +167,12 @@ private:
             item.author = authors_[item.authorId - 1].name;
             item.categoryId = item.mtype == "book" ? random.between(1, 12) : random.between(20, 24);
             item.title = TextComposer::title(item.script, random);
+            const auto listed = readingOrderTitles().find(id);
+            if (inReadingOrder && listed != readingOrderTitles().end()) {
+                item.title = item.script == TextScript::uzbekCyrillic
+                                 ? listed->second
+                                 : TextComposer::toLatin(listed->second);
+            }
         }
         item.description = TextComposer::paragraph(item.script, random, random.between(2, 4));
         item.image = base_ + "/files/aws/images/cover-" + std::to_string(id) + ".png";

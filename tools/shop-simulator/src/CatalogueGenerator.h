@@ -10,7 +10,9 @@
 class CatalogueGenerator {
 public:
     static constexpr std::int64_t kMediaCount = 360;
+    // Authors 1 to kAuthorCount write the titles; one more author has no photo and no titles.
     static constexpr std::int64_t kAuthorCount = 40;
+    static constexpr std::int64_t kNewAuthorId = kAuthorCount + 1;
 
     static Catalogue generate(std::uint64_t seed, const std::string& baseUrl);
 };

@@ -26,6 +26,9 @@
 #include "features/payments/data/PaymentsRepository.h"
 #include "features/payments/domain/GetPayments.h"
 #include "features/payments/presentation/PaymentsBloc.h"
+#include "features/sarvoz/data/AboutSarvozDataSource.h"
+#include "features/sarvoz/data/AboutSarvozRepositoryImpl.h"
+#include "features/sarvoz/presentation/SarvozBloc.h"
 #include "features/updater/data/UpdaterDatasourceImpl.h"
 #include "features/updater/data/UpdaterRepositoryImpl.h"
 #include "features/updater/domain/GetUpdaterData.h"
@@ -58,6 +61,15 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
             [audio = platform.audioPlayback] { return unowned(audio); });
     }
     registry.registerEager<NavigationBloc>([] { return std::make_shared<NavigationBloc>(); });
+    // The featured-author section: its database handle is opened by SarvozBloc's start event.
+    registry.registerEager<AboutSarvozDataSource>(
+        [] { return std::make_shared<AboutSarvozDataSource>(); });
+    registry.registerEager<AboutSarvozRepositoryImpl>([&registry] {
+        return std::make_shared<AboutSarvozRepositoryImpl>(registry.get<AboutSarvozDataSource>());
+    });
+    registry.registerEager<SarvozBloc>([&registry] {
+        return std::make_shared<SarvozBloc>(registry.get<AboutSarvozRepositoryImpl>());
+    });
     registry.registerLazy<BookRemoteDataSource>(
         [&registry] { return std::make_shared<BookRemoteDataSource>(registry.get<ApiService>()); });
     registry.registerLazy<BookRepository>([&registry] {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+// The view in the featured-author section's second position.
+namespace SarvozPageEnumNs {
+Q_NAMESPACE
+enum class SarvozPageEnum { sarvozAbout, readingSystem, books, audios, allBooks };
+Q_ENUM_NS(SarvozPageEnum)
+}  // namespace SarvozPageEnumNs
+
+using SarvozPageEnumNs::SarvozPageEnum;
