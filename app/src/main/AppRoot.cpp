@@ -11,6 +11,8 @@
 #include "core/theme/AppTheme.h"
 #include "core/theme/ThemeBloc.h"
 #include "features/audio/data/AudioLocalDataSource.h"
+#include "features/audio/presentation/AudioBloc.h"
+#include "features/audio/presentation/PlayerBloc.h"
 #include "features/auth/data/AuthRepositoryImpl.h"
 #include "features/auth/presentation/AuthBloc.h"
 #include "features/books/data/BookRepository.h"
@@ -67,6 +69,8 @@ void AppRoot::createStateMachines() {
         navigationBloc_ = new NavigationBloc(this);
     searchBloc_ = fromRegistry<SearchBloc>();
     sarvozBloc_ = fromRegistry<SarvozBloc>();
+    playerBloc_ = fromRegistry<PlayerBloc>();
+    audioBloc_ = fromRegistry<AudioBloc>();
 
     if (auto* watcher = fromRegistry<ConnectivityWatcher>()) {
         if (auto* network = fromRegistry<NetworkRepositoryImpl>())
@@ -134,6 +138,9 @@ void AppRoot::listenToSignIn() {
         navigationBar_->setSpecialAccount(current.user && current.user->isSpecial());
         if (previous.authenticationStatus == current.authenticationStatus)
             return;
+        // Signing out (or deleting the account) stops the audiobook and empties the player.
+        if (playerBloc_ && current.authenticationStatus == AuthenticationStatus::unauthenticated)
+            playerBloc_->add(player_event::Stop{});
         if (shoppingBloc_)
             shoppingBloc_->start(false);
         // The catalogue list was started with the program; the session restored from the store
@@ -161,6 +168,8 @@ void AppRoot::install(QQmlEngine& engine) {
         {QStringLiteral("authBloc"), authBloc_},
         {QStringLiteral("bookBloc"), bookBloc_},
         {QStringLiteral("shoppingBloc"), shoppingBloc_},
+        {QStringLiteral("playerBloc"), playerBloc_},
+        {QStringLiteral("audioBloc"), audioBloc_},
         {QStringLiteral("languageSwitch"), languageSwitch_},
         {QStringLiteral("appImages"), imageLoader_},
         {QStringLiteral("snackBar"), &AppSnackBar::instance()},

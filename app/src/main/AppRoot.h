@@ -8,6 +8,7 @@
 
 class AppImageLoader;
 class AppTheme;
+class AudioBloc;
 class AuthBloc;
 class BookBloc;
 class HeaderSearch;
@@ -17,6 +18,7 @@ class NavigationBloc;
 class NetworkBloc;
 class PageSwitcher;
 class SarvozBloc;
+class PlayerBloc;
 class QQmlEngine;
 class SearchBloc;
 class SearchFocusNode;
@@ -79,6 +81,8 @@ public:
     BookBloc* bookBloc() const { return bookBloc_; }
     ShoppingBloc* shoppingBloc() const { return shoppingBloc_; }
     SarvozBloc* sarvozBloc() const { return sarvozBloc_; }
+    PlayerBloc* playerBloc() const { return playerBloc_; }
+    AudioBloc* audioBloc() const { return audioBloc_; }
 
 private:
     template <typename T>
@@ -111,4 +115,6 @@ private:
     SearchFocusNode* searchFocus_ = nullptr;
     PageSwitcher* sarvozPages_ = nullptr;
     SarvozBloc* sarvozBloc_ = nullptr;
+    PlayerBloc* playerBloc_ = nullptr;
+    AudioBloc* audioBloc_ = nullptr;
 };

@@ -26,6 +26,8 @@ public:
     virtual void setRate(double rate) = 0;
     virtual void setVolume(double volume) = 0;  // 0.0 … 1.0
     virtual PlaybackState state() const = 0;
+    // The file last given to play(); empty before the first.
+    virtual QString source() const = 0;
     virtual qint64 position() const = 0;
     virtual qint64 duration() const = 0;
 };

@@ -4,9 +4,13 @@
 
 #include "core/data/ApiService.h"
 #include "core/data/ServiceLocator.h"
+#include "core/errors/ErrorHooks.h"
 #include "core/storage/HiveBoxes.h"
 #include "core/usecases/Clock.h"
 #include "features/audio/data/AudioLocalDataSource.h"
+#include "features/audio/data/AudioRemoteDataSource.h"
+#include "features/audio/presentation/AudioBloc.h"
+#include "features/audio/presentation/PlayerBloc.h"
 #include "features/auth/data/AuthDataSource.h"
 #include "features/auth/data/AuthRepositoryImpl.h"
 #include "features/authors/data/AuthorDataSource.h"
@@ -51,6 +55,18 @@ std::shared_ptr<T> unowned(T* instance) {
     return std::shared_ptr<T>(instance, [](T*) {});
 }
 
+// The player's errors go to the error reporter, which is registered after the player.
+PlayerBloc::ErrorReporter playerErrorReporter(ServiceLocator& registry) {
+    return [&registry](QString error, QString url, QString extra) {
+        if (!registry.isRegistered<TgLogDataSource>())
+            return;
+        TgLogDataSource& reporter = registry.get<TgLogDataSource>();
+        reporter.addLog(reporter.record(std::move(error), QStringLiteral("player_bloc"),
+                                        QStringLiteral("Started"), std::move(url), std::move(extra),
+                                        ErrorHooks::currentStackTrace()));
+    };
+}
+
 }  // namespace
 
 void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
@@ -59,6 +75,11 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
     if (platform.audioPlayback) {
         registry.registerLazy<AudioPlaybackService>(
             [audio = platform.audioPlayback] { return unowned(audio); });
+        registry.registerEager<PlayerBloc>([&registry] {
+            return std::make_shared<PlayerBloc>(
+                registry.get<AudioPlaybackService>(), SystemClock::instance(),
+                PlayerBloc::NextTrackDownload(), playerErrorReporter(registry));
+        });
     }
     registry.registerEager<NavigationBloc>([] { return std::make_shared<NavigationBloc>(); });
     // The featured-author section: its database handle is opened by SarvozBloc's start event.
@@ -99,6 +120,14 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
     });
     registry.registerLazy<AudioLocalDataSource>(
         [] { return std::make_shared<AudioLocalDataSource>(); });
+    registry.registerLazy<AudioRemoteDataSource>([&registry] {
+        return std::make_shared<AudioRemoteDataSource>(registry.get<ApiService>());
+    });
+    registry.registerLazy<AudioBloc>([&registry] {
+        return std::make_shared<AudioBloc>(registry.get<AudioRemoteDataSource>(),
+                                           registry.get<AudioLocalDataSource>(),
+                                           registry.get<BookLocalDataSource>());
+    });
     registry.registerEager<SearchBloc>(
         [&registry] { return std::make_shared<SearchBloc>(registry.get<BookLocalDataSource>()); });
     registry.registerLazy<AuthorLocalDataSource>(

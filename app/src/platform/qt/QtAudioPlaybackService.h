@@ -21,6 +21,9 @@ public:
     void setRate(double rate) override { player().setPlaybackRate(rate); }
     void setVolume(double volume) override;
     PlaybackState state() const override;
+    QString source() const override {
+        return player_ ? player_->source().toLocalFile() : QString();
+    }
     qint64 position() const override { return player_ ? player_->position() : 0; }
     qint64 duration() const override { return player_ ? player_->duration() : 0; }
 

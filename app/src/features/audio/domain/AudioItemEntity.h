@@ -25,6 +25,9 @@ struct AudioItemEntity {
     // The local file name of the track: the text after the last "/" of the address.
     QString getAwsName() const { return lastSegment(awsUrl); }
     QString getTasIxName() const { return lastSegment(tasixUrl); }
+    // The address the player and the automatic downloads use: the TAS-IX one when the track
+    // has it, otherwise the internet one.
+    QString preferredUrl() const { return tasixUrl.isEmpty() ? awsUrl : tasixUrl; }
 
 private:
     static QString lastSegment(const QString& url) { return url.section(QLatin1Char('/'), -1); }

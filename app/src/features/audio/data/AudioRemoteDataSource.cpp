@@ -1,0 +1,16 @@
+#include "features/audio/data/AudioRemoteDataSource.h"
+
+#include <exception>
+
+#include "core/data/ApiService.h"
+
+QCoro::Task<Either<ServerFailure, AudioModel>> AudioRemoteDataSource::getAudioDetails(qint64 id) {
+    const auto answer = co_await api_.get(QStringLiteral("/v1/audio/%1?expand=items").arg(id));
+    if (answer.isLeft())
+        co_return Left(answer.left());
+    try {
+        co_return Right(AudioModel::fromMap(answer.right()));
+    } catch (const std::exception&) {
+        co_return Left(ServerFailure{0, QString()});
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+#include "core/errors/ServerFailure.h"
+#include "features/audio/data/AudioModel.h"
+#include "utils/Either.h"
+
+class ApiService;
+
+// The shop's audiobook request: the audiobook with its tracks.
+class AudioRemoteDataSource {
+public:
+    explicit AudioRemoteDataSource(ApiService& api) : api_(api) {}
+
+    // GET "/v1/audio/<id>?expand=items". The answer is the audiobook itself (no envelope); one
+    // that cannot be read gives a failure with status 0 and no message.
+    QCoro::Task<Either<ServerFailure, AudioModel>> getAudioDetails(qint64 id);
+
+private:
+    ApiService& api_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+namespace SectionTypeNs {
+Q_NAMESPACE
+// Which list the audiobook panel shows: all tracks, the bookmarked ones or a search result.
+enum class SectionType { sections, bookmarks, search };
+Q_ENUM_NS(SectionType)
+}  // namespace SectionTypeNs
+
+using SectionTypeNs::SectionType;
