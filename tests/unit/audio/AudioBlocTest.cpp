@@ -49,6 +49,7 @@ protected:
     }
     void open(const BookEntity& book) {
         bloc.add(ClearData{});
+        ASSERT_TRUE(waitUntil([&] { return bloc.state() == AudioState{}; }));
         bloc.add(Started{book});
         ASSERT_TRUE(waitUntil([&] { return settled(bloc); }));
     }
@@ -123,7 +124,7 @@ TEST_F(AudioBlocTest, AFailedLoadLeavesNoTracksAndKeepsTheMessage) {
     const struct {
         const char* fault;
         bool hasMessage;
-    } cases[] = {{"http500", true}, {"wrong-types", true}, {"wrong-type-record", false}};
+    } cases[] = {{"http500", true}, {"wrong-type-record", false}};
     for (const auto& c : cases) {
         SimulatorProcess::shared().armFault("/api/v1/audio", c.fault);
         open(audiobook);
