@@ -14,6 +14,7 @@
 
 #include "SingleInstanceGuard.h"
 #include "platform/PlatformServices.h"
+#include "platform/qt/FallbackCredentialStore.h"
 #include "platform/qt/KeyFileCredentialStore.h"
 #include "platform/qt/KeychainCredentialStore.h"
 #include "platform/qt/QSettingsLocalePreference.h"
@@ -26,6 +27,9 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "Win32Host.h"
+#include "Win32TitleBar.h"
 #else
 #include <dlfcn.h>
 #endif
@@ -96,17 +100,27 @@ std::unique_ptr<QQuickWindow> createMainWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Console, COM and the single-instance event, before Qt starts.
+    Win32Host host(instanceKey().toStdWString());
+    if (!host.isOnlyInstance()) {
+        fail(QStringLiteral("another instance is already running"));
+        return kExitFailure;
+    }
+#endif
     QGuiApplication::setOrganizationName(QStringLiteral("Varaqon"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("varaqon.uz"));
     QGuiApplication::setApplicationName(QStringLiteral("Varaqon eBook"));
     QGuiApplication::setApplicationVersion(QStringLiteral(EBOOK_VERSION_TEXT));
     QGuiApplication application(argc, argv);
 
+#ifndef _WIN32
     SingleInstanceGuard guard(instanceKey());
     if (!guard.acquired()) {
         fail(QStringLiteral("another instance is already running"));
         return kExitFailure;
     }
+#endif
 
     AppMainFunction appMain = loadApplication(applicationLibraryPath());
     if (appMain == nullptr)
@@ -118,6 +132,9 @@ int main(int argc, char** argv) {
         fail(QStringLiteral("cannot create the window or the UI engine"));
         return kExitFailure;
     }
+#ifdef _WIN32
+    Win32TitleBar::follow(reinterpret_cast<HWND>(window->winId()));
+#endif
     QObject::connect(engine.get(), &QQmlEngine::quit, &application, &QCoreApplication::quit);
     QObject::connect(engine.get(), &QQmlEngine::exit, &application, &QCoreApplication::exit);
 
@@ -125,7 +142,8 @@ int main(int argc, char** argv) {
     QtAudioPlaybackService audioPlayback;
     QtWindowFrameKit windowFrameKit(window.get());
     QtConnectivityWatcher connectivityWatcher;
-    KeychainCredentialStore credentialStore(std::make_unique<KeyFileCredentialStore>());
+    FallbackCredentialStore credentialStore(std::make_unique<KeychainCredentialStore>(),
+                                            std::make_unique<KeyFileCredentialStore>());
     QtUrlLauncher urlLauncher;
     QtDeviceInfo deviceInfo(QStringLiteral(EBOOK_VERSION_TEXT), QStringLiteral(EBOOK_PRODUCT_NAME));
     QSettingsLocalePreference localePreference;

@@ -33,9 +33,14 @@ private:
 // Sets an environment variable for the lifetime of the object.
 class ScopedEnv {
 public:
+    // A null value unsets the variable.
     ScopedEnv(const char* name, const QByteArray& value)
         : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
     }
     ~ScopedEnv() {
         if (had_) {

@@ -24,6 +24,7 @@
 #include "core/theme/ThemeBloc.h"
 #include "core/usecases/Clock.h"
 #include "features/common/data/TgLogDataSource.h"
+#include "features/common/presentation/AppSnackBar.h"
 #include "features/navigator/presentation/NavigationBloc.h"
 #include "features/updater/data/LegacyCleanup.h"
 #include "main/AppRoot.h"
@@ -103,12 +104,20 @@ void Application::registerWindowReadyAction() {
         reportFirstFrameWhenAsked();
         frameKit->setReadyToShow();
         frameKit->show();
+        tellWhenSettingsAreTemporary();
         if (qEnvironmentVariableIsSet("EBOOK_SCREENSHOT")) {
             takeScreenshotWhenAsked();  // keeps the 1280 x 720 size for a stable picture
             return;
         }
         frameKit->maximize();
     });
+}
+
+void Application::tellWhenSettingsAreTemporary() {
+    // The credential store could not be used: the user learns why the settings look reset and
+    // that changes of this run are not kept.
+    if (HiveService::settingsAreTemporary())
+        AppSnackBar::instance().showFailure(trKey("toast.settings_unavailable"));
 }
 
 void Application::reportFirstFrameWhenAsked() {

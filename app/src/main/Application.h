@@ -36,6 +36,7 @@ private:
     void failStartUp(const QString& reason);
     void takeScreenshotWhenAsked();
     void reportFirstFrameWhenAsked();
+    void tellWhenSettingsAreTemporary();
 
     PlatformServices services_;
     QPointer<QQuickItem> root_;

@@ -1,5 +1,6 @@
 #include "utils/FileService.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,19 +45,55 @@ QString FileService::joinPath(std::initializer_list<QString> parts) {
 }
 
 QString FileService::getLocalDirectory() const {
-    const QString local =
-        QProcessEnvironment::systemEnvironment().value(QStringLiteral("LOCALAPPDATA"));
-    return local.isEmpty() ? QDir::currentPath() : local;
+    if (const QString local = localAppData(); !local.isEmpty())
+        return local;
+#ifdef _WIN32
+    return normalise(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+#else
+    // The XDG base directory rules: a relative XDG_DATA_HOME is invalid and ignored.
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        return normalise(xdg);
+    return joinPath({QDir::homePath(), QStringLiteral(".local/share")});
+#endif
+}
+
+bool FileService::hasInstallationLayout() {
+#ifdef _WIN32
+    return true;
+#else
+    return !localAppData().isEmpty();
+#endif
+}
+
+QString FileService::localAppData() {
+    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("LOCALAPPDATA"));
 }
 
 QString FileService::getInitialDirectory() const {
-    const QString path = joinPath({getLocalDirectory(), kDataFolderName, QStringLiteral("data")});
+    const QString path =
+        hasInstallationLayout()
+            ? joinPath({getLocalDirectory(), kDataFolderName, QStringLiteral("data")})
+            : joinPath({getLocalDirectory(), kPerUserFolderName});
     QDir().mkpath(path);
     return path;
 }
 
+QString FileService::getLegacyInstallDirectory() const {
+    if (!hasInstallationLayout())
+        return {};
+    return joinPath({getLocalDirectory(), kLegacyDataFolderName});
+}
+
 QString FileService::getLegacyDataDirectory() const {
-    return joinPath({getLocalDirectory(), kLegacyDataFolderName, QStringLiteral("data")});
+    const QString install = getLegacyInstallDirectory();
+    return install.isEmpty() ? QString() : joinPath({install, QStringLiteral("data")});
+}
+
+QString FileService::getInstallDirectory() const {
+    if (!hasInstallationLayout())
+        return {};
+    return joinPath({getLocalDirectory(), kDataFolderName});
 }
 
 QString FileService::storeDirectory() const {
@@ -83,6 +120,8 @@ QCoro::Task<> FileService::init() {
 
 void FileService::copyDirs() const {
     const QString legacy = getLegacyDataDirectory();
+    if (legacy.isEmpty())
+        return;
     const QString data = getInitialDirectory();
     for (const char* name : {"hive", "db", "audio", "files"}) {
         const QString folder = QString::fromLatin1(name);
@@ -117,8 +156,17 @@ void FileService::replaceDirectoryWithFiles(const QString& source, const QString
 }
 
 void FileService::deleteLegacyProgramFile() const {
-    const QString path = joinPath({QDir::currentPath(), kLegacyProgramFile});
-    if (!QFileInfo::exists(path))
+    // Only the earlier version's program file in the installation folder, never a file of the
+    // same name elsewhere, and never the running program itself.
+    const QString install = getInstallDirectory();
+    if (install.isEmpty())
+        return;
+    const QString path = joinPath({install, kLegacyProgramFile});
+    const QFileInfo file(path);
+    if (!file.isFile() || file.isSymLink())
+        return;
+    if (file.canonicalFilePath() ==
+        QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath())
         return;
     // Not awaited: start-up goes on while the old program file is removed.
     QTimer::singleShot(0, [path] {

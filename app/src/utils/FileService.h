@@ -3,13 +3,19 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
-// The single owner of the folder layout: the data folder under the local application-data
-// folder with its "hive", "db", "audio" and "files" sub-folders, and every file path built
-// from them.
+// The single owner of the folder layout: the data folder with its "hive", "db", "audio" and
+// "files" sub-folders, and every file path built from them.
+//
+// Where LOCALAPPDATA is set (always on Windows) the data folder is
+// LOCALAPPDATA/Varaqon_eBook/data, and an earlier installation may have left its folder
+// LOCALAPPDATA/Varaqon eBook behind. Elsewhere the data folder is the platform's per-user data
+// location ($XDG_DATA_HOME/Varaqon eBook, by default ~/.local/share/Varaqon eBook), where no
+// earlier installation ever lived. The working directory never plays a part.
 class FileService {
 public:
     static inline const QString kDataFolderName = QStringLiteral("Varaqon_eBook");
     static inline const QString kLegacyDataFolderName = QStringLiteral("Varaqon eBook");
+    static inline const QString kPerUserFolderName = QStringLiteral("Varaqon eBook");
     static inline const QString kLegacyProgramFile = QStringLiteral("ebook.exe");
 
     // There is exactly one FileService; the registry hands out the same instance.
@@ -18,9 +24,18 @@ public:
     // Lays out the folders and moves the data of an earlier installation.
     QCoro::Task<> init();
 
+    // LOCALAPPDATA when set; otherwise the platform's per-user data location (Windows'
+    // local application data, XDG_DATA_HOME or ~/.local/share elsewhere).
     QString getLocalDirectory() const;
+    // The data folder, created with parents when missing.
     QString getInitialDirectory() const;
+    // The folders an earlier installation used: its installation folder (LOCALAPPDATA/Varaqon
+    // eBook) and its data folder inside; empty where no earlier installation can exist.
+    QString getLegacyInstallDirectory() const;
     QString getLegacyDataDirectory() const;
+    // The current installation's folder (LOCALAPPDATA/Varaqon_eBook), where an earlier version
+    // left its program file; empty where no earlier installation can exist.
+    QString getInstallDirectory() const;
     QString supportDirectory() const { return supportDir_; }
     QString audioDirectory() const { return audioDir_; }
     QString booksDirectory() const { return booksDir_; }
@@ -52,6 +67,10 @@ public:
 
 private:
     FileService() = default;
+    static QString localAppData();
+    // Whether the data folder sits in an installation folder under LOCALAPPDATA (where an
+    // earlier installation may have left data), rather than in the per-user data location.
+    static bool hasInstallationLayout();
     static QString lastUrlSegment(const QString& url);
     void deleteLegacyProgramFile() const;
 

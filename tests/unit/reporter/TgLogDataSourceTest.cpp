@@ -97,7 +97,11 @@ TEST_F(TgLogDataSourceTest, ErrorAnswerSendsOneReportWithTheAnswerButNotTheReque
         "<b>Device:</b> PC-7 | 15.26GB",
         "<b>Opened time</b> 7",
         "<b>Version</b> <a href = \"https://example.test/commit/abc123\">2.0.3+3</a>",
+#ifdef _WIN32
         "#windows",
+#else
+        "#linux",  // the closing tag names the platform the program runs on
+#endif
     };
     EXPECT_EQ(chatTexts().value(0).toStdString(), expected.join('\n').toStdString());
 }

@@ -28,6 +28,11 @@ protected:
         }));
     }
 
+    QByteArray settingsFileBytes() const {
+        QFile file(QDir(folder()).filePath("pref_box.box.sqlite"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QStringList unreadableCopies() const {
         return QDir(folder()).entryList({"pref_box.unreadable-*.box.sqlite"}, QDir::Files);
     }
@@ -100,5 +105,57 @@ TEST_F(HiveServiceTest, InvalidStoredKeyStopsStartUp) {
         credentials.entries[HiveService::kKeyEntry] = stored;
         EXPECT_THROW(init(), BoxStoreError) << stored.toStdString();
         EXPECT_FALSE(HiveService::isInitialized());
+    }
+}
+
+// A keyring that is down, locked or refuses to store a new key: no key is made, the box file
+// stays as it is, the settings of this run live in memory, and the next start with a working
+// keyring finds everything.
+TEST_F(HiveServiceTest, KeyringTroubleKeepsTheSettingsBoxForTheNextStart) {
+    struct Case {
+        const char* name;
+        bool keyExists;  // the box was written under a key the keyring holds
+        std::optional<KeyringError::Kind> down;
+        bool writesFail;
+    };
+    const std::vector<Case> cases{
+        {"keyring not running", true, KeyringError::Kind::unreachable, false},
+        {"keyring locked", true, KeyringError::Kind::refused, false},
+        {"new key cannot be stored", false, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder()).removeRecursively();
+        credentials.entries.clear();
+        init();
+        finish(AppPref::putString(AppPref::kToken, "kept-token"));
+        HiveService::close();
+        if (!c.keyExists)
+            credentials.entries.clear();
+        const auto entriesBefore = credentials.entries;
+        const QByteArray boxBefore = settingsFileBytes();
+        ASSERT_FALSE(boxBefore.isEmpty());
+
+        credentials.down = c.down;
+        credentials.writesFail = c.writesFail;
+        init();
+        EXPECT_TRUE(HiveService::settingsAreTemporary());
+        EXPECT_FALSE(HiveService::temporarySettingsReason().isEmpty());
+        EXPECT_EQ(AppPref::getString(AppPref::kToken), "");  // defaults this run
+        finish(AppPref::putString(AppPref::kToken, "this run only"));
+        EXPECT_EQ(AppPref::getString(AppPref::kToken), "this run only");
+        HiveService::close();
+        EXPECT_EQ(settingsFileBytes(), boxBefore);
+        EXPECT_TRUE(unreadableCopies().isEmpty());
+        credentials.down.reset();
+        credentials.writesFail = false;
+        EXPECT_EQ(credentials.entries, entriesBefore);  // no key was made
+
+        if (c.keyExists) {
+            init();
+            EXPECT_FALSE(HiveService::settingsAreTemporary());
+            EXPECT_EQ(AppPref::getString(AppPref::kToken), "kept-token");
+            HiveService::close();
+        }
     }
 }

@@ -16,6 +16,7 @@
 
 #include "core/storage/TypeAdapter.h"
 #include "platform/CredentialStore.h"
+#include "platform/KeyringError.h"
 
 namespace storage_test {
 
@@ -77,11 +78,16 @@ private:
     std::function<void(BoxFields&)> alter_;
 };
 
+// A credential store in memory. `down` makes every operation fail as a keyring that cannot
+// be reached or that refuses; `writesFail` only makes writes fail.
 class MemoryCredentialStore : public CredentialStore {
 public:
     std::map<QString, QString> entries;
+    std::optional<KeyringError::Kind> down;
+    bool writesFail = false;
 
     QCoro::Task<std::optional<QString>> read(const QString& entry) override {
+        failWhenDown("read");
         const auto it = entries.find(entry);
         if (it == entries.end())
             co_return std::nullopt;
@@ -89,12 +95,23 @@ public:
         co_return std::optional<QString>(it->second);
     }
     QCoro::Task<> write(const QString& entry, const QString& secret) override {
+        failWhenDown("write");
+        if (writesFail)
+            throw KeyringError("the keyring refused the write", KeyringError::Kind::refused);
         entries[entry] = secret;
         co_return;
     }
     QCoro::Task<> remove(const QString& entry) override {
+        failWhenDown("remove");
         entries.erase(entry);
         co_return;
+    }
+
+private:
+    void failWhenDown(const char* operation) const {
+        if (down)
+            throw KeyringError(QStringLiteral("cannot %1: the keyring is down").arg(operation),
+                               *down);
     }
 };
 

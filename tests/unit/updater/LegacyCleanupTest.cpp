@@ -49,3 +49,32 @@ TEST_F(LegacyCleanupTest, DeletesTheOldProgramFileNextToTheWorkingDirectory) {
     QDir::setCurrent(previous);
     EXPECT_FALSE(local.exists("Varaqon eBook/VaraqonEBook.exe"));
 }
+
+TEST_F(LegacyCleanupTest, KeepsAFolderOfTheOldNameThatIsNotTheOldInstallation) {
+    local.write("Varaqon eBook/notes.txt", "mine");
+    local.write("Varaqon eBook/photos/a.jpg", "mine too");
+    cleanup.closeAppAndDelete();
+    await(cleanup.deleteOldFolder(LegacyCleanup::kDeleteChances));
+    EXPECT_EQ(local.read("Varaqon eBook/notes.txt"), "mine");
+    EXPECT_EQ(local.read("Varaqon eBook/photos/a.jpg"), "mine too");
+}
+
+// Off Windows the data folder itself is named "Varaqon eBook" and no earlier installation
+// ever existed: nothing there or in the working directory is the old installation's.
+TEST(LegacyCleanupPerUserTest, TouchesNothingWithoutLocalAppData) {
+    TempFolder xdg;
+    ScopedEnv noLocal{"LOCALAPPDATA", QByteArray()};
+    ScopedEnv xdgEnv{"XDG_DATA_HOME", xdg.path().toUtf8()};
+    xdg.write("Varaqon eBook/db/12.db", "a book");
+    xdg.write("Varaqon eBook/VaraqonEBook.exe", "not ours to delete");
+    xdg.write("Varaqon eBook/data/app.so", "x");
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(xdg.path());
+    VirtualClock clock;
+    LegacyCleanup cleanup{clock};
+    cleanup.closeAppAndDelete();
+    await(cleanup.deleteOldFolder(LegacyCleanup::kDeleteChances));
+    QDir::setCurrent(previous);
+    EXPECT_EQ(xdg.read("Varaqon eBook/db/12.db"), "a book");
+    EXPECT_EQ(xdg.read("Varaqon eBook/VaraqonEBook.exe"), "not ours to delete");
+}

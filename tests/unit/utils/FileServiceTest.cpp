@@ -79,3 +79,69 @@ TEST_F(FileServiceTest, DeletingAudioFilesEmptiesTheFolderAndCreatesNoneWhenMiss
     EXPECT_TRUE(files.deleteAudioFilesByBookId(8));
     EXPECT_TRUE(QDir(data("audio/8")).isEmpty());
 }
+
+namespace {
+
+// The working directory for the length of a test.
+class ScopedWorkingDirectory {
+public:
+    explicit ScopedWorkingDirectory(const QString& path) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(path);
+    }
+    ~ScopedWorkingDirectory() { QDir::setCurrent(previous_); }
+
+private:
+    QString previous_;
+};
+
+}  // namespace
+
+// Without LOCALAPPDATA (Linux) the data folder is the per-user data location; the directory
+// the program was started from is never used, and what lies there is not touched.
+TEST(FileServicePerUserTest, DataFolderIsThePerUserLocationNeverTheWorkingDirectory) {
+    TempFolder home, xdg, started;
+    ScopedEnv noLocal{"LOCALAPPDATA", QByteArray()};
+    ScopedEnv homeEnv{"HOME", home.path().toUtf8()};
+    const QString defaultFolder = home.filePath(".local/share/Varaqon eBook");
+    struct Case {
+        QByteArray xdgDataHome;  // null: unset
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {xdg.path().toUtf8(), xdg.filePath("Varaqon eBook")},
+        {QByteArray(), defaultFolder},
+        {"relative/share", defaultFolder},  // not absolute: ignored, as the XDG rules say
+    };
+    started.write("ebook.exe", "someone's program");
+    started.write("Varaqon eBook/notes.txt", "someone's notes");
+    ScopedWorkingDirectory cwd(started.path());
+    FileService& files = FileService::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdgDataHome.constData());
+        ScopedEnv xdgEnv{"XDG_DATA_HOME", c.xdgDataHome};
+        await(files.init());
+        drainEvents();
+        EXPECT_EQ(files.getInitialDirectory(), c.expected);
+        EXPECT_EQ(files.storeDirectory(), c.expected + "/hive");
+        EXPECT_EQ(files.getBookPath(12), c.expected + "/db/12.db");
+        EXPECT_TRUE(QFileInfo(c.expected + "/audio").isDir());
+        EXPECT_EQ(files.getLegacyInstallDirectory(), QString());
+        EXPECT_EQ(files.getLegacyDataDirectory(), QString());
+    }
+    QStringList left = QDir(started.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, QStringList({"Varaqon eBook", "ebook.exe"}));
+    EXPECT_EQ(started.read("ebook.exe"), "someone's program");
+    EXPECT_EQ(started.read("Varaqon eBook/notes.txt"), "someone's notes");
+}
+
+// An earlier version's program file is removed from the installation folder only.
+TEST_F(FileServiceTest, OnlyTheInstallationFoldersOldProgramFileIsDeleted) {
+    TempFolder started;
+    started.write("ebook.exe", "someone's program");
+    local.write("Varaqon_eBook/ebook.exe", "earlier version");
+    ScopedWorkingDirectory cwd(started.path());
+    init();
+    EXPECT_TRUE(waitUntil([&] { return !local.exists("Varaqon_eBook/ebook.exe"); }));
+    EXPECT_EQ(started.read("ebook.exe"), "someone's program");
+}

@@ -48,7 +48,23 @@ void BoxStore::openRegisteredBoxes(const QStringList& order) {
 UntypedBox& BoxStore::openUntypedBox(const QString& name, std::optional<BoxEncryption> encryption) {
     if (isOpen(name))
         return box<QCborValue>(name);
-    auto box = std::make_unique<UntypedBox>(name, openFile(name), BoxBase::kUntyped,
+    return adoptUntyped(name, openFile(name), std::move(encryption));
+}
+
+UntypedBox& BoxStore::openUntypedMemoryBox(const QString& name) {
+    if (isOpen(name))
+        throw BoxStoreError(QStringLiteral("box \"%1\" is open already").arg(name));
+    if (!isValidBoxName(name))
+        throw BoxStoreError(
+            QStringLiteral("\"%1\" is not a valid box name (a-z, 0-9 and _ only)").arg(name));
+    // SQLite's private in-memory database: the same code paths, no file.
+    return adoptUntyped(name, std::make_unique<BoxFile>(QStringLiteral(":memory:"), name),
+                        std::nullopt);
+}
+
+UntypedBox& BoxStore::adoptUntyped(const QString& name, std::unique_ptr<BoxFile> file,
+                                   std::optional<BoxEncryption> encryption) {
+    auto box = std::make_unique<UntypedBox>(name, std::move(file), BoxBase::kUntyped,
                                             std::move(encryption), &BoxBase::encodeValue,
                                             [name](const QByteArray& stored, const BoxKey& key) {
                                                 return BoxBase::decodeValue(stored, name, key);

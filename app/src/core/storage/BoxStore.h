@@ -40,6 +40,9 @@ public:
     Box<T>& openBox(const QString& name, std::optional<BoxEncryption> encryption = std::nullopt);
     UntypedBox& openUntypedBox(const QString& name,
                                std::optional<BoxEncryption> encryption = std::nullopt);
+    // A box of mixed values held in memory only: nothing of it reaches the folder (a file of
+    // the same name there is left as it is), and its values end with the store.
+    UntypedBox& openUntypedMemoryBox(const QString& name);
 
     // An open box; throws BoxStoreError when it is not open or holds another type.
     template <typename T>
@@ -58,6 +61,8 @@ private:
     void checkCanRegister(std::type_index type, int typeId) const;
     // Opens the file of a box that is not open yet; throws for invalid names.
     std::unique_ptr<BoxFile> openFile(const QString& name) const;
+    UntypedBox& adoptUntyped(const QString& name, std::unique_ptr<BoxFile> file,
+                             std::optional<BoxEncryption> encryption);
     BoxBase& adopt(const QString& name, std::type_index type, std::unique_ptr<BoxBase> box);
 
     template <typename T>

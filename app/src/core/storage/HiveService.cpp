@@ -24,6 +24,12 @@ std::unique_ptr<BoxStore>& openStore() {
     return store;
 }
 
+// Why the settings of this run are not kept; empty while they are.
+QString& temporaryReason() {
+    static QString reason;
+    return reason;
+}
+
 // SQLite keeps these beside a database file; they move with it.
 const QStringList kCompanionSuffixes{QStringLiteral("-wal"), QStringLiteral("-shm"),
                                      QStringLiteral("-journal")};
@@ -45,8 +51,15 @@ QCoro::Task<> HiveService::init(QString storeFolder, CredentialStore& credential
     recordTypes(*store);
     store->openRegisteredBoxes(kRecordBoxes);
 
-    const QByteArray key = co_await settingsKey(credentials);
-    UntypedBox& settings = openSettingsBox(*store, key);
+    std::optional<QByteArray> key;
+    QString unavailable;
+    try {
+        key = co_await settingsKey(credentials);
+    } catch (const CredentialStoreError& error) {
+        unavailable = QString::fromUtf8(error.what());
+    }
+    UntypedBox& settings =
+        key ? openSettingsBox(*store, *key) : openTemporarySettings(*store, unavailable);
     openStore() = std::move(store);
     AppPref::attach(&settings);
 }
@@ -61,14 +74,35 @@ BoxStore& HiveService::store() {
     return *openStore();
 }
 
+bool HiveService::settingsAreTemporary() {
+    return !temporaryReason().isEmpty();
+}
+
+QString HiveService::temporarySettingsReason() {
+    return temporaryReason();
+}
+
 void HiveService::close() {
     AppPref::attach(nullptr);
     openStore().reset();
+    temporaryReason().clear();
+}
+
+UntypedBox& HiveService::openTemporarySettings(BoxStore& store, const QString& reason) {
+    // Making a new key now would make the stored settings unreadable for good; the next start
+    // with a working credential store finds them as they were.
+    qCWarning(lcHive).noquote() << "The credential store cannot be used (" << reason
+                                << "); the settings start from their defaults for this run and"
+                                << "are not saved. The settings box is left as it is.";
+    temporaryReason() = reason.isEmpty() ? QStringLiteral("the credential store failed") : reason;
+    return store.openUntypedMemoryBox(kPrefBox);
 }
 
 QCoro::Task<QByteArray> HiveService::settingsKey(CredentialStore& credentials) {
     const std::optional<QString> stored = co_await credentials.read(kKeyEntry);
     if (!stored) {
+        // No entry at all (the first start, or the entry was deleted). A key that cannot be
+        // written is not used: the box would be unreadable at the next start.
         const QByteArray key = BoxEncryption::generateKey();
         co_await credentials.write(kKeyEntry, QString::fromLatin1(key.toBase64()));
         co_return key;

@@ -33,12 +33,19 @@ public:
     // Opens the store in `storeFolder` (created when missing): registers the record types,
     // opens the record boxes, then the settings box with the key from `credentials` (made on
     // the first start) and attaches it to AppPref. A settings box that does not decrypt with
-    // the stored key is moved aside and started empty. Throws BoxStoreError when a box cannot
-    // be opened or the stored key is not 32 bytes of valid Base64.
+    // the stored key is moved aside and started empty. When the credential store cannot be
+    // used (keyring locked or not running, prompt dismissed), no key is made and the box file
+    // is left untouched: the settings of this run start from their defaults in memory and are
+    // not kept (settingsAreTemporary()). Throws BoxStoreError when a box cannot be opened or
+    // the stored key is not 32 bytes of valid Base64.
     static QCoro::Task<> init(QString storeFolder, CredentialStore& credentials,
                               RecordTypes recordTypes = &HiveService::registerRecordTypes);
 
     static bool isInitialized();
+    // True when the settings of this run live in memory only because the credential store
+    // could not be used; the reason names its failure.
+    static bool settingsAreTemporary();
+    static QString temporarySettingsReason();
     // The open store; throws BoxStoreError before init().
     static BoxStore& store();
     // Closes every box and detaches AppPref (a later init() opens them again).
@@ -46,6 +53,7 @@ public:
 
 private:
     static QCoro::Task<QByteArray> settingsKey(CredentialStore& credentials);
+    static UntypedBox& openTemporarySettings(BoxStore& store, const QString& reason);
     static UntypedBox& openSettingsBox(BoxStore& store, const QByteArray& key);
     static QString moveAside(const QString& boxPath);
 };

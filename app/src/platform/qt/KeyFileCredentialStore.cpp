@@ -6,7 +6,6 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <stdexcept>
 
 namespace {
 
@@ -15,7 +14,7 @@ Q_LOGGING_CATEGORY(lcKeyFile, "ebook.credentials")
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 [[noreturn]] void fail(const QString& message) {
-    throw std::runtime_error(message.toStdString());
+    throw CredentialStoreError(message);
 }
 
 }  // namespace

@@ -2,15 +2,9 @@
 
 #include <qt6keychain/keychain.h>
 #include <QCoro/QCoroSignal>
-#include <QLoggingCategory>
 #include <QPointer>
-#include <stdexcept>
 
-namespace {
-
-Q_LOGGING_CATEGORY(lcKeychain, "ebook.credentials")
-
-}  // namespace
+#include "platform/KeyringError.h"
 
 struct KeychainCredentialStore::Outcome {
     QKeychain::Error error = QKeychain::NoError;
@@ -18,9 +12,7 @@ struct KeychainCredentialStore::Outcome {
     QString secret;
 };
 
-KeychainCredentialStore::KeychainCredentialStore(std::unique_ptr<CredentialStore> fallback,
-                                                 QString service)
-    : fallback_(std::move(fallback)), service_(std::move(service)) {}
+KeychainCredentialStore::KeychainCredentialStore(QString service) : service_(std::move(service)) {}
 
 KeychainCredentialStore::~KeychainCredentialStore() = default;
 
@@ -45,61 +37,38 @@ QCoro::Task<KeychainCredentialStore::Outcome> KeychainCredentialStore::run(QKeyc
     co_return outcome;
 }
 
-bool KeychainCredentialStore::keepKeyring(const Outcome& outcome, const QString& operation) {
-    switch (outcome.error) {
-        case QKeychain::NoError:
-        case QKeychain::EntryNotFound:
-            backend_ = Backend::keyring;
-            return true;
-        case QKeychain::NoBackendAvailable:
-        case QKeychain::NotImplemented:
-        case QKeychain::OtherError:
-            if (backend_ == Backend::unknown) {
-                qCWarning(lcKeychain).noquote()
-                    << "No system keyring is available (" << outcome.errorText
-                    << "); credentials are kept in a file readable by this user only.";
-                backend_ = Backend::fallback;
-                return false;
-            }
-            break;
-        default:
-            break;
-    }
-    throw std::runtime_error(QStringLiteral("the system keyring could not %1 the entry: %2")
-                                 .arg(operation, outcome.errorText)
-                                 .toStdString());
+void KeychainCredentialStore::check(const Outcome& outcome, const QString& operation,
+                                    bool missingIsFine) {
+    if (outcome.error == QKeychain::NoError)
+        return;
+    if (outcome.error == QKeychain::EntryNotFound && missingIsFine)
+        return;
+    const bool refused =
+        outcome.error == QKeychain::AccessDenied || outcome.error == QKeychain::AccessDeniedByUser;
+    throw KeyringError(QStringLiteral("the system keyring could not %1 the entry: %2")
+                           .arg(operation, outcome.errorText),
+                       refused ? KeyringError::Kind::refused : KeyringError::Kind::unreachable);
 }
 
 QCoro::Task<std::optional<QString>> KeychainCredentialStore::read(const QString& entry) {
-    if (backend_ != Backend::fallback) {
-        auto* job = new QKeychain::ReadPasswordJob(service_);
-        job->setKey(entry);
-        const Outcome outcome = co_await run(job);
-        if (keepKeyring(outcome, QStringLiteral("read"))) {
-            if (outcome.error == QKeychain::NoError)
-                co_return outcome.secret;
-        }
-    }
-    co_return co_await fallback_->read(entry);
+    auto* job = new QKeychain::ReadPasswordJob(service_);
+    job->setKey(entry);
+    const Outcome outcome = co_await run(job);
+    check(outcome, QStringLiteral("read"), true);
+    if (outcome.error == QKeychain::EntryNotFound)
+        co_return std::nullopt;
+    co_return outcome.secret;
 }
 
 QCoro::Task<> KeychainCredentialStore::write(const QString& entry, const QString& secret) {
-    if (backend_ != Backend::fallback) {
-        auto* job = new QKeychain::WritePasswordJob(service_);
-        job->setKey(entry);
-        job->setTextData(secret);
-        if (keepKeyring(co_await run(job), QStringLiteral("write")))
-            co_return;
-    }
-    co_await fallback_->write(entry, secret);
+    auto* job = new QKeychain::WritePasswordJob(service_);
+    job->setKey(entry);
+    job->setTextData(secret);
+    check(co_await run(job), QStringLiteral("write"), false);
 }
 
 QCoro::Task<> KeychainCredentialStore::remove(const QString& entry) {
-    if (backend_ != Backend::fallback) {
-        auto* job = new QKeychain::DeletePasswordJob(service_);
-        job->setKey(entry);
-        keepKeyring(co_await run(job), QStringLiteral("remove"));
-    }
-    // An entry written while the keyring was missing may still be in the file.
-    co_await fallback_->remove(entry);
+    auto* job = new QKeychain::DeletePasswordJob(service_);
+    job->setKey(entry);
+    check(co_await run(job), QStringLiteral("remove"), true);
 }

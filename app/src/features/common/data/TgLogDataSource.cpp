@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QSysInfo>
 #include <QUrl>
 #include <atomic>
 #include <exception>
@@ -128,6 +129,18 @@ void TgLogDataSource::reportErrorAnswer(const ApiService::ErrorAnswer& answer) {
                   answer.body, std::nullopt));
 }
 
+QString TgLogDataSource::platformTag() {
+#if defined(_WIN32)
+    return QStringLiteral("#windows");
+#elif defined(__APPLE__)
+    return QStringLiteral("#macos");
+#elif defined(__linux__)
+    return QStringLiteral("#linux");
+#else
+    return QLatin1Char('#') + QSysInfo::kernelType();
+#endif
+}
+
 QString TgLogDataSource::getLogData(const TgLogModel& log) const {
     const AppConfig& config = api_.config();
     QStringList lines;
@@ -145,7 +158,7 @@ QString TgLogDataSource::getLogData(const TgLogModel& log) const {
           << QStringLiteral("<b>Opened time</b> ") + escaped(read(sources_.startCounter))
           << QStringLiteral("<b>Version</b> <a href = \"%1\">%2</a>")
                  .arg(escapedAttribute(config.versionLink), escaped(sources_.device->versionText()))
-          << QStringLiteral("#windows");
+          << platformTag();
     return QString::fromLatin1(QUrl::toPercentEncoding(lines.join(QLatin1Char('\n'))));
 }
 

@@ -41,6 +41,8 @@ public:
     QCoro::Task<bool> sendLogToTelegram(TgLogModel log);
     // The message text, already encoded as a query value.
     QString getLogData(const TgLogModel& log) const;
+    // The report's closing line, naming the platform: "#windows", "#linux", "#macos".
+    static QString platformTag();
 
     // A record stamped with the current time.
     TgLogModel record(QString error, QString file, QString method, QString url,

@@ -28,6 +28,23 @@ bool holdsUnmovedData(const QString& legacyFolder) {
     return it.hasNext();
 }
 
+// Whether the folder is the earlier installation's: it holds one of that installation's own
+// files or the data folders the start-up move drains. A folder of the same name without them
+// belongs to someone else and is never touched.
+bool isEarlierInstallation(const QString& folder) {
+    static const QStringList kKnownEntries{
+        LegacyCleanup::kLegacyProgramFile, QStringLiteral("data/app.so"),
+        QStringLiteral("data/icudtl.dat"), QStringLiteral("data/hive"),
+        QStringLiteral("data/db"),         QStringLiteral("data/audio"),
+        QStringLiteral("data/files")};
+    const QDir dir(folder);
+    for (const QString& entry : kKnownEntries) {
+        if (QFileInfo::exists(dir.filePath(entry)))
+            return true;
+    }
+    return false;
+}
+
 // Deletes everything it can; false when something could not be removed (a file in use).
 bool removeFolder(const QString& path) {
     return QDir(path).removeRecursively();
@@ -42,8 +59,11 @@ void LegacyCleanup::closeAppAndDelete() {
 }
 
 void LegacyCleanup::closeAppWithPath() const {
-    QString folder = QDir::currentPath();
-    folder.replace(kCurrentFolderName, kLegacyFolderName);
+    // The old program file in the old installation folder beside the current one, never a file
+    // of that name in whatever folder the program was started from.
+    const QString folder = FileService::instance().getLegacyInstallDirectory();
+    if (folder.isEmpty())
+        return;
     const QString program = FileService::joinPath({folder, kLegacyProgramFile});
     // A program file that cannot be deleted (still running) is left for the next start.
     if (QFileInfo::exists(program) && !QFile::remove(program)) {
@@ -61,13 +81,19 @@ void LegacyCleanup::closeApp() const {
 }
 
 QCoro::Task<> LegacyCleanup::deleteOldFolder(int chance) {
-    const QString folder =
-        FileService::joinPath({FileService::instance().getLocalDirectory(), kLegacyFolderName});
+    const QString folder = FileService::instance().getLegacyInstallDirectory();
+    if (folder.isEmpty())
+        co_return;  // no earlier installation can exist here
     while (true) {
-        if (!QFileInfo::exists(folder))
+        if (!QFileInfo(folder).isDir() || QFileInfo(folder).isSymLink())
             co_return;
         if (QDir(folder) == QDir(QDir::currentPath()))
             co_return;
+        if (!isEarlierInstallation(folder)) {
+            qCInfo(lcLegacy) << "a folder of the old name is not the old installation; kept"
+                             << folder;
+            co_return;
+        }
         if (holdsUnmovedData(folder)) {
             qCWarning(lcLegacy) << "the old folder still holds data; it is kept for now" << folder;
             co_return;

@@ -5,8 +5,10 @@
 
 class Clock;
 
-// Removes what the previous installation generation ("Varaqon eBook" with a blank) left
-// behind: its program file, its running window and, in the background, its folder.
+// Removes what the previous installation generation ("Varaqon eBook" with a blank, beside the
+// current "Varaqon_eBook" under LOCALAPPDATA) left behind: its program file, its running window
+// and, in the background, its folder. Only that folder is touched, and only when it holds the
+// old installation's own files; off Windows (the per-user data layout) nothing is.
 class LegacyCleanup {
 public:
     static inline const QString kLegacyFolderName = QStringLiteral("Varaqon eBook");
