@@ -3,35 +3,9 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-#endif
-
-#ifdef _WIN32
-
-SingleInstanceGuard::SingleInstanceGuard(const QString& key) {
-    // A named event: it exists as long as a process holds a handle to it.
-    event_ = CreateEventW(nullptr, FALSE, FALSE, reinterpret_cast<LPCWSTR>(key.utf16()));
-    if (event_ == nullptr)
-        return;
-    if (GetLastError() == ERROR_ALREADY_EXISTS) {
-        CloseHandle(event_);
-        event_ = nullptr;
-        return;
-    }
-    acquired_ = true;
-}
-
-SingleInstanceGuard::~SingleInstanceGuard() {
-    if (event_ != nullptr)
-        CloseHandle(event_);
-}
-
-#else
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& key) {
     // An advisory lock on a per-user file: the kernel drops it when the process ends, however
@@ -56,5 +30,3 @@ SingleInstanceGuard::~SingleInstanceGuard() {
     if (fd_ >= 0)
         ::close(fd_);
 }
-
-#endif

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Refuses a second instance of the program. The guard is held as long as the process lives
+// Refuses a second instance of the program on Linux and other POSIX systems (Windows uses the
+// named event of win32/Win32SingleInstance). The guard is held as long as the process lives
 // and released by the operating system when it ends, also after a crash.
 class SingleInstanceGuard {
 public:
@@ -19,9 +20,5 @@ public:
 
 private:
     bool acquired_ = false;
-#ifdef _WIN32
-    void* event_ = nullptr;
-#else
     int fd_ = -1;
-#endif
 };

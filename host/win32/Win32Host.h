@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "Win32ComApartment.h"
+#include "Win32SingleInstance.h"
+
+// The Windows side of the program's start, before any window exists: console output for a
+// start from a console, COM for the UI thread, and the single-instance guard. The program
+// ends with exit code 1 when it is not the only instance (nothing is shown and the running
+// instance is not brought forward).
+class Win32Host {
+public:
+    static constexpr int kAnotherInstanceExitCode = 1;
+
+    explicit Win32Host(const std::wstring& instanceName);
+
+    bool isOnlyInstance() const { return instance_.acquired(); }
+    bool hasConsole() const { return console_; }
+    bool comInitialized() const { return com_.initialized(); }
+
+private:
+    bool console_;
+    Win32ComApartment com_;
+    Win32SingleInstance instance_;
+};
