@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <exception>
 
+#include "core/extensions/StringExtension.h"
 #include "core/storage/AppPref.h"
 #include "core/usecases/Clock.h"
 #include "platform/AudioPlaybackService.h"
@@ -65,9 +66,9 @@ QCoro::Task<> PlayerBloc::onEvent(PlayerEvent event) {
         next.currentDuration = position->seconds;
         emitState(next);
     } else if (auto* seek = std::get_if<SeekTo>(&event)) {
-        seekTo(seek->seconds);
+        seekPlayback(seek->seconds);
     } else if (std::holds_alternative<Stop>(event)) {
-        stop();
+        stopPlayback();
     } else if (auto* status = std::get_if<StatusChanged>(&event)) {
         PlayingState next = state();
         next.status = status->status;
@@ -148,14 +149,14 @@ void PlayerBloc::playAndPause() {
     emitState(next);
 }
 
-void PlayerBloc::seekTo(qint64 seconds) {
+void PlayerBloc::seekPlayback(qint64 seconds) {
     playback_.seek(seconds * 1000);
     PlayingState next = state();
     next.currentDuration = seconds;
     emitState(next);
 }
 
-void PlayerBloc::stop() {
+void PlayerBloc::stopPlayback() {
     playback_.stop();
     ++sleepTimerGeneration_;  // a pending sleep timer must not stop a later playback
     emitState(PlayingState{});
@@ -226,4 +227,25 @@ void PlayerBloc::positionChanged(qint64 positionMs) {
     const PlayingState& current = state();
     if (current.repeatOptions == RepeatOptions::onlyOne && current.totalDuration - seconds < 2)
         add(SeekTo{0});
+}
+
+QString PlayerBloc::trackTitle() const {
+    return translate(state().audioItem.title, state().book.lang);
+}
+
+QString PlayerBloc::bookTitle() const {
+    return translate(state().book.title, state().book.lang);
+}
+
+QString PlayerBloc::initialTitle() const {
+    return translate(state().initialItem.title, state().book.lang);
+}
+
+void PlayerBloc::setRepeatOption(int option) {
+    if (const auto repeat = repeatOptionFromInt(option))
+        add(RepeatOptionChanged{*repeat});
+}
+
+void PlayerBloc::setVolume(double volume) {
+    playback_.setVolume(std::clamp(volume, 0.0, 1.0));
 }

@@ -15,6 +15,22 @@ class Clock;
 // speed and asks for the next track to be downloaded while the current one plays.
 class PlayerBloc : public Bloc<PlayerEvent, PlayingState> {
     Q_OBJECT
+    Q_PROPERTY(int status READ status NOTIFY stateChanged)  // PlayerStatus
+    Q_PROPERTY(bool playing READ playing NOTIFY stateChanged)
+    Q_PROPERTY(qint64 currentDuration READ currentDuration NOTIFY stateChanged)
+    Q_PROPERTY(qint64 totalDuration READ totalDuration NOTIFY stateChanged)
+    Q_PROPERTY(qint64 trackId READ trackId NOTIFY stateChanged)
+    Q_PROPERTY(QString trackTitle READ trackTitle NOTIFY stateChanged)
+    Q_PROPERTY(qint64 trackSeconds READ trackSeconds NOTIFY stateChanged)
+    Q_PROPERTY(qint64 bookId READ bookId NOTIFY stateChanged)
+    Q_PROPERTY(QString bookTitle READ bookTitle NOTIFY stateChanged)
+    Q_PROPERTY(QString bookImage READ bookImage NOTIFY stateChanged)
+    // The track the details page prepared before anything plays.
+    Q_PROPERTY(QString initialTitle READ initialTitle NOTIFY stateChanged)
+    Q_PROPERTY(qint64 initialSeconds READ initialSeconds NOTIFY stateChanged)
+    Q_PROPERTY(int repeatOption READ repeatOption NOTIFY stateChanged)  // RepeatOptions
+    Q_PROPERTY(QString repeatLabelKey READ repeatLabelKey NOTIFY stateChanged)
+    Q_PROPERTY(double playbackRate READ playbackRate NOTIFY stateChanged)
 
 public:
     // Asks the download queue for a track file unless it is present or already queued.
@@ -29,6 +45,33 @@ public:
 
     AudioPlaybackService& playback() { return playback_; }
 
+    int status() const { return static_cast<int>(state().status); }
+    bool playing() const { return state().status == PlayerStatus::playing; }
+    qint64 currentDuration() const { return state().currentDuration; }
+    qint64 totalDuration() const { return state().totalDuration; }
+    qint64 trackId() const { return state().audioItem.id; }
+    QString trackTitle() const;
+    qint64 trackSeconds() const { return state().audioItem.second; }
+    qint64 bookId() const { return state().book.id; }
+    QString bookTitle() const;
+    QString bookImage() const { return state().book.image; }
+    QString initialTitle() const;
+    qint64 initialSeconds() const { return state().initialItem.second; }
+    int repeatOption() const { return static_cast<int>(state().repeatOptions); }
+    QString repeatLabelKey() const { return repeatOptionLabelKey(state().repeatOptions); }
+    double playbackRate() const { return state().playbackRate; }
+
+    // The controls of the player screens.
+    Q_INVOKABLE void playPause() { add(player_event::PlayAndPause{}); }
+    Q_INVOKABLE void seekTo(qint64 seconds) { add(player_event::SeekTo{seconds}); }
+    Q_INVOKABLE void next() { add(player_event::Next{}); }
+    Q_INVOKABLE void previous() { add(player_event::Prev{}); }
+    Q_INVOKABLE void stop() { add(player_event::Stop{}); }
+    Q_INVOKABLE void setRepeatOption(int option);
+    Q_INVOKABLE void setPlaybackRate(double rate) { add(player_event::PlaybackRateChanged{rate}); }
+    // The volume is not kept: every volume slider starts at 1.0.
+    Q_INVOKABLE void setVolume(double volume);
+
 protected:
     QCoro::Task<> onEvent(PlayerEvent event) override;
 
@@ -37,8 +80,8 @@ private:
     void started(const AudioItemEntity& track);
     void initial(const AudioItemEntity& track);
     void playAndPause();
-    void seekTo(qint64 seconds);
-    void stop();
+    void seekPlayback(qint64 seconds);
+    void stopPlayback();
     void step(int offset);
     void setAudios(const player_event::SetAudios& event);
     void repeatOptionChanged(RepeatOptions option);
