@@ -107,6 +107,10 @@ void AppRoot::createShellObjects() {
         sarvozPages_ = new PageSwitcher(2, this);
     headerSearch_ = new HeaderSearch(*navigationBloc_, *searchText_, *searchFocus_, searchBloc_,
                                      sarvozPages_, this);
+    if (sarvozBloc_) {
+        connect(headerSearch_, &HeaderSearch::sarvozAllBooksRequested, sarvozBloc_,
+                [bloc = sarvozBloc_] { bloc->changePage(SarvozPageEnum::allBooks); });
+    }
     languageSwitch_ = new LanguageSwitch(this);
 
     AppImageLoader::Downloader download;

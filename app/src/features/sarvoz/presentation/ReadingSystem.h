@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QList>
 #include <QObject>
 #include <QVariantList>
@@ -14,6 +16,7 @@ class BookLocalDataSource;
 // box changes and when the interface language changes (titles are shown in its script).
 class ReadingSystem : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     // [{label, count, readCount, books: [{bookId, title, read, inCatalogue}]}]
     Q_PROPERTY(QVariantList stages READ stages NOTIFY stagesChanged)
     Q_PROPERTY(int readCount READ readCount NOTIFY stagesChanged)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QString>
 
@@ -13,6 +15,7 @@ class BookLocalDataSource;
 // on every search and catalogue change; no search yet lists them all).
 class SarvozBooks : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(BookListModel* books READ books CONSTANT)
     Q_PROPERTY(BookListModel* audios READ audios CONSTANT)
     Q_PROPERTY(BookListModel* allBooks READ allBooks CONSTANT)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -17,6 +19,7 @@ class UrlLauncher;
 // button opens the web site's download page in the browser.
 class UpdaterBloc : public Bloc<UpdaterEvent, UpdaterState> {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool hasUpdate READ hasUpdate NOTIFY stateChanged)
     Q_PROPERTY(QString latestVersion READ latestVersion NOTIFY stateChanged)
     Q_PROPERTY(SubmissionStatusNs::SubmissionStatus status READ status NOTIFY stateChanged)
