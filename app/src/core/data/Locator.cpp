@@ -23,6 +23,7 @@
 #include "features/common/data/NetworkDataSource.h"
 #include "features/common/data/NetworkRepositoryImpl.h"
 #include "features/common/data/TgLogDataSource.h"
+#include "features/common/presentation/DownloadBloc.h"
 #include "features/navigator/presentation/NavigationBloc.h"
 #include "features/navigator/presentation/SearchFocusNode.h"
 #include "features/navigator/presentation/SearchTextController.h"
@@ -72,6 +73,10 @@ PlayerBloc::ErrorReporter playerErrorReporter(ServiceLocator& registry) {
 void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
     registry.registerLazy<FileService>([] { return unowned(&FileService::instance()); });
     registry.registerLazy<ApiService>([] { return std::make_shared<ApiService>(); });
+    registry.registerLazy<DownloadBloc>([&registry] {
+        return std::make_shared<DownloadBloc>(registry.get<ApiService>(),
+                                              registry.get<FileService>());
+    });
     if (platform.audioPlayback) {
         registry.registerLazy<AudioPlaybackService>(
             [audio = platform.audioPlayback] { return unowned(audio); });

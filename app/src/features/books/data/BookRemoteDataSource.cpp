@@ -37,3 +37,14 @@ QCoro::Task<Either<ServerFailure, bool>> BookRemoteDataSource::saveAsRead(qint64
         co_return Left(answer.left());
     co_return Right(true);
 }
+
+QCoro::Task<Either<ServerFailure, BookItemModel>> BookRemoteDataSource::getDownloadData(qint64 id) {
+    const auto answer = co_await api_.get(QStringLiteral("/v2/download/%1").arg(id));
+    if (answer.isLeft())
+        co_return Left(answer.left());
+    try {
+        co_return Right(BookItemModel::fromResponse(answer.right()));
+    } catch (const std::exception& error) {
+        co_return Left(ServerFailure::fromException(error));
+    }
+}

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors/ServerFailure.h"
+#include "features/books/data/BookItemModel.h"
 #include "features/books/data/BookModel.h"
 #include "utils/Either.h"
 
@@ -27,6 +28,9 @@ public:
     QCoro::Task<Either<ServerFailure, QList<BookModel>>> getBooks(QString type = {});
     // Marks the title as read for the signed-in user.
     QCoro::Task<Either<ServerFailure, bool>> saveAsRead(qint64 id);
+    // Where the e-book's content file can be fetched: the first element of the answer's
+    // "payload" list (all defaults when the list is empty).
+    QCoro::Task<Either<ServerFailure, BookItemModel>> getDownloadData(qint64 id);
 
     // The "items" list of a media answer, each element read with BookModel::fromMap; throws
     // RecordFormatError.

@@ -9,3 +9,7 @@ QCoro::Task<Either<ServerFailure, QList<BookModel>>> BookRepository::getBooks(QS
 QCoro::Task<Either<ServerFailure, bool>> BookRepository::saveAsRead(qint64 id) {
     co_return co_await remote_.saveAsRead(id);
 }
+
+QCoro::Task<Either<ServerFailure, BookItemModel>> BookRepository::getDownloadData(qint64 id) {
+    co_return co_await remote_.getDownloadData(id);
+}

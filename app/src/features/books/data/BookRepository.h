@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/errors/ServerFailure.h"
+#include "features/books/data/BookItemModel.h"
 #include "features/books/data/BookModel.h"
 #include "utils/Either.h"
 
@@ -17,6 +18,7 @@ public:
 
     QCoro::Task<Either<ServerFailure, QList<BookModel>>> getBooks(QString type = {});
     QCoro::Task<Either<ServerFailure, bool>> saveAsRead(qint64 id);
+    QCoro::Task<Either<ServerFailure, BookItemModel>> getDownloadData(qint64 id);
 
 private:
     BookRemoteDataSource& remote_;

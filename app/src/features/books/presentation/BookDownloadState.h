@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "core/enums/SubmissionStatus.h"
+#include "features/common/domain/NetworkType.h"
+
+// One download button's book: success means the book's file is present; percent is the
+// running transfer's progress (0 to 100); error the last failure's message; networkType the
+// address the running transfer uses.
+struct BookDownloadState {
+    SubmissionStatus status = SubmissionStatus::initial;
+    double percent = 0.0;
+    QString error;
+    NetworkType networkType = NetworkType::tasIx;
+
+    bool operator==(const BookDownloadState&) const = default;
+};
