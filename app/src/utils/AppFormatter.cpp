@@ -1,5 +1,8 @@
 #include "utils/AppFormatter.h"
 
+#include "core/extensions/StringExtension.h"
+#include "utils/Translate.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
@@ -63,4 +66,37 @@ QString AppFormatter::stackTraceString(const std::optional<QString>& stackTrace)
         return {};
     const QStringList pieces = replaceHtmlTags(*stackTrace).split(QLatin1Char('#'));
     return pieces.mid(0, kMaxStackPieces).join(QLatin1Char('\n'));
+}
+
+QString AppFormatter::replaceSymbols(const QString& text, bool hyphen) {
+    static const QString kSymbols = QStringLiteral("!@#<>?\":_`~;[]|=+()*&^%");
+    QString cleaned = text;
+    for (QChar& character : cleaned) {
+        if (character.isSpace() || kSymbols.contains(character) ||
+            (hyphen && character == QLatin1Char('-'))) {
+            character = QLatin1Char(' ');
+        }
+    }
+    return cleaned;
+}
+
+QString AppFormatter::getSearchResult(const QString& text, const QString& query,
+                                      const QString& lang) {
+    constexpr qsizetype kLead = 10;
+    constexpr qsizetype kLength = 50;
+    const QString plain = replaceSymbols(replaceHtmlTags(text), true);
+    qsizetype position = -1;
+    const QString lower = query.toLower();
+    if (!lower.isEmpty()) {
+        for (const QString& form : {Translate::toCyrillic(lower), Translate::toLatin(lower)}) {
+            const qsizetype found = plain.indexOf(form, 0, Qt::CaseInsensitive);
+            if (found >= 0 && (position < 0 || found < position))
+                position = found;
+        }
+    }
+    if (position < 0)
+        position = 0;
+    if (position > kLead)
+        position -= kLead;
+    return translate(plain.mid(position, kLength), lang);
 }

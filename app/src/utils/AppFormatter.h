@@ -28,4 +28,16 @@ public:
     // The stack trace of a report: markup removed, then at most the text before the first
     // "#" and five "#"-separated frames, joined by line feeds. "" without a trace.
     static QString stackTraceString(const std::optional<QString>& stackTrace);
+
+    // Replaces each symbol of the cleaning set (! @ # < > ? " : _ ` ~ ; [ ] | = + ( ) * & ^ %
+    // and every whitespace character; with `hyphen` also "-") by one blank.
+    static QString replaceSymbols(const QString& text, bool hyphen);
+
+    // The snippet of an in-book search row: at most 50 characters of the page's plain text
+    // (markup and symbols replaced by blanks), starting 10 characters before the query's first
+    // occurrence when it lies further in than that, at the occurrence when it lies 1 to 10
+    // characters in, and at the start when it does not occur; shown in the interface's
+    // script. The query is looked for in the page's own script (its Cyrillic and its Latin
+    // spelling, any letter case), so the snippet shows the match in every interface language.
+    static QString getSearchResult(const QString& text, const QString& query, const QString& lang);
 };

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "utils/AppFormatter.h"
+#include "utils/Localization.h"
 
 TEST(AppFormatter, FormatBytes) {
     const std::vector<std::pair<qint64, QString>> cases = {
@@ -49,4 +50,52 @@ TEST(AppFormatter, StackTraceStringRemovesMarkupAndKeepsFiveFrames) {
               "trace:\n0 f0 \n\n1 f1 \n\n2 f2 \n\n3 f3 \n\n4 f4 \n");
     EXPECT_EQ(AppFormatter::stackTraceString(QStringLiteral("#0 main\n#1 start")),
               "\n0 main\n\n1 start");
+}
+
+namespace {
+
+class SearchSnippetTest : public ::testing::Test {
+protected:
+    void SetUp() override { saved_ = Localization::instance().locale(); }
+    void TearDown() override { Localization::instance().setLocale(saved_); }
+
+private:
+    QString saved_;
+};
+
+}  // namespace
+
+TEST_F(SearchSnippetTest, StartsTenCharactersBeforeTheMatchWithoutMarkupOrSymbols) {
+    Localization::instance().setLocale("ru_RU");
+    const QString page =
+        "<h2>Боб</h2><p>Бу узун жумла, (қавслар) ва-ҳоказо; кейин китоб сўзи келади ва "
+        "давом этади токи эллик белгидан ошгунча.</p>";
+    struct Case {
+        const char* query;
+        const char* snippet;
+    };
+    const Case cases[] = {
+        // Markup and symbols (hyphen included) are blanks; 10 characters lead the match.
+        {"китоб", "зо  кейин китоб сўзи келади ва давом этади токи эл"},
+        {"KITOB", "зо  кейин китоб сўзи келади ва давом этади токи эл"},
+        // Found 1 to 10 characters in: the snippet starts at the match itself.
+        {"боб", "Боб  Бу узун жумла,  қавслар  ва ҳоказо  кейин кит"},
+        // Not found: from the start.
+        {"йўқ", " Боб  Бу узун жумла,  қавслар  ва ҳоказо  кейин ки"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AppFormatter::getSearchResult(page, QString::fromUtf8(c.query), "uz"),
+                  QString::fromUtf8(c.snippet))
+            << c.query;
+    }
+}
+
+TEST_F(SearchSnippetTest, TheLatinInterfaceShowsTheMatchInLatinLetters) {
+    Localization::instance().setLocale("uz_UZ");
+    const QString page = "<p>Бу ерда узоқ гап бор, кейин китоб сўзи келади.</p>";
+    EXPECT_EQ(AppFormatter::getSearchResult(page, "kitob", "uz"),
+              QString::fromUtf8("or, keyin kitob soʻzi keladi. "));
+    EXPECT_EQ(AppFormatter::getSearchResult(page, "kitob", "ru"),
+              QString::fromUtf8("ор, кейин китоб сўзи келади. "))
+        << "Russian books stay as they are";
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "features/reading/domain/SectionEntity.h"
+
+class SqliteStatement;
+
+// A table of contents entry as stored in the "section" table; all four columns are required.
+class SectionModel : public SectionEntity {
+public:
+    SectionModel() = default;
+    SectionModel(const SectionEntity& entity) : SectionEntity(entity) {}  // NOLINT
+
+    // A row of "select * from section"; throws SqliteError when a column is missing or holds
+    // another kind of value.
+    static SectionModel fromRow(const SqliteStatement& row);
+
+    nlohmann::ordered_json toMap() const;
+    QString toJson() const;
+};

@@ -1,0 +1,124 @@
+#include "features/reading/presentation/ReadingBloc.h"
+
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include "utils/SqliteError.h"
+
+Q_LOGGING_CATEGORY(lcReading, "ebook.reading")
+
+using namespace reading_event;
+
+namespace {
+
+// Pages prepared for the search per step of the event loop: a few milliseconds of work.
+constexpr qsizetype kSearchPagesPerStep = 100;
+
+}  // namespace
+
+ReadingBloc::ReadingBloc(QObject* parent) : Bloc(ReadingState{}, parent) {}
+
+ReadingBloc::~ReadingBloc() = default;
+
+void ReadingBloc::saveLastPosition(qint64 pageIndex) {
+    if (!book_.isOpen())
+        return;
+    try {
+        book_.saveLastPosition(PageDataEntity{0, pageIndex, 0});
+    } catch (const SqliteError& error) {
+        qCWarning(lcReading) << error.message();
+    }
+}
+
+QCoro::Task<> ReadingBloc::onEvent(ReadingEvent event) {
+    if (const auto* start = std::get_if<Started>(&event)) {
+        started(start->path);
+    } else if (std::holds_alternative<GetBookmarks>(event)) {
+        readBookmarks();
+    } else if (const auto* added = std::get_if<AddedToBookmarks>(&event)) {
+        try {
+            book_.addToBookmarks(added->name, added->pageNumber);
+        } catch (const SqliteError& error) {
+            qCWarning(lcReading) << error.message();
+        }
+        readBookmarks();
+    } else if (const auto* removed = std::get_if<RemoveFromBookmarks>(&event)) {
+        try {
+            book_.removeFromBookmarks(removed->id);
+        } catch (const SqliteError& error) {
+            qCWarning(lcReading) << error.message();
+        }
+        readBookmarks();
+    } else if (const auto* search = std::get_if<Searched>(&event)) {
+        searched(search->query);
+    }
+    co_return;
+}
+
+void ReadingBloc::onClose() {
+    book_.close();
+    Bloc::onClose();
+}
+
+void ReadingBloc::started(const QString& path) {
+    ReadingState next = state();
+    next.status = SubmissionStatus::inProgress;
+    emitState(next);
+    try {
+        book_.openDb(path);
+        next.sections = book_.getSections();
+        next.contents = book_.getContents();
+        next.pageData = book_.getPageData();
+        next.bookmarks = book_.getBookmarks();
+    } catch (const SqliteError& error) {
+        book_.close();
+        next = state();
+        next.status = SubmissionStatus::failure;
+        next.error = error.message();
+        emitState(next);
+        return;
+    }
+    next.status = SubmissionStatus::success;
+    next.error.clear();
+    search_.reset(next.contents);
+    emitState(next);
+    QTimer::singleShot(0, this, &ReadingBloc::prepareSearchStep);
+}
+
+void ReadingBloc::prepareSearchStep() {
+    if (isClosed() || search_.prepare(kSearchPagesPerStep))
+        return;
+    QTimer::singleShot(0, this, &ReadingBloc::prepareSearchStep);
+}
+
+void ReadingBloc::readBookmarks() {
+    if (!book_.isOpen())
+        return;
+    try {
+        ReadingState next = state();
+        next.bookmarks = book_.getBookmarks();
+        emitState(next);
+    } catch (const SqliteError& error) {
+        qCWarning(lcReading) << error.message();
+    }
+}
+
+void ReadingBloc::searched(const QString& query) {
+    ReadingState next = state();
+    next.query = query;
+    emitState(next);
+
+    const QStringList forms = BookSearchIndex::searchForms(query);
+    next = state();
+    if (forms.isEmpty()) {
+        next.searchResult = next.contents;
+    } else {
+        QList<BookContentEntity> found;
+        for (const qsizetype index : search_.find(forms))
+            found.append(next.contents[index]);
+        next.searchResult = std::move(found);
+        if (next.status != SubmissionStatus::failure)
+            next.status = SubmissionStatus::success;
+    }
+    emitState(next);
+}
