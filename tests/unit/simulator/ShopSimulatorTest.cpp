@@ -145,6 +145,30 @@ TEST(ShopSimulator, ServesTheBookDatabaseOfADownloadRecord) {
     EXPECT_EQ(simulator.fetch("/api/v2/download/999999").status, 404);
 }
 
+TEST(ShopSimulator, TheLongBookHasThreeThousandPagesInSixtyChapters) {
+    auto& simulator = SimulatorProcess::shared();
+    const Json payload = getJson(simulator, "/api/v2/download/185")["payload"][0];
+    const auto file = simulator.fetch(QString::fromStdString(payload["aws_url"]));
+    ASSERT_EQ(file.status, 200);
+    EXPECT_GT(file.body.size(), 8'000'000) << "pages of a real book's length";
+
+    QTemporaryDir folder;
+    QFile copy(folder.filePath("185.db"));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(file.body);
+    copy.close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(copy.fileName().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+        SQLITE_OK);
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM content"), 3000);
+    EXPECT_EQ(scalar(db, "SELECT max(page_id) FROM content"), 3000);
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM section"), 60);
+    EXPECT_EQ(scalar(db, "SELECT min(pageNumber) FROM section"), 0);
+    EXPECT_LT(scalar(db, "SELECT max(pageNumber) FROM section"), 3000);
+    sqlite3_close(db);
+}
+
 TEST(ShopSimulator, ArmedFaultsHitOnlyTheirCountAndPrefix) {
     auto& simulator = SimulatorProcess::shared();
     simulator.armFault("/api/v2/media", "http500", 1);

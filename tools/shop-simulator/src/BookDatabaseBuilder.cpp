@@ -52,14 +52,15 @@ std::string pageHtml(TextScript script, Random& random, const std::string* headi
     std::string html;
     if (heading)
         html += "<h2>" + *heading + "</h2>";
-    const int paragraphs = random.between(3, 5);
+    // About 1,800 characters: the text of a printed page.
+    const int paragraphs = random.between(5, 7);
     const int arabicAt = random.chance(20) ? random.between(0, paragraphs - 1) : -1;
     for (int i = 0; i < paragraphs; ++i) {
         if (i == arabicAt) {
             html += "<p style=\"text-align:center\"><carabic>" +
                     TextComposer::arabicPassage(random) + "</carabic></p>";
         }
-        html += "<p>" + TextComposer::paragraph(script, random, random.between(3, 6));
+        html += "<p>" + TextComposer::paragraph(script, random, random.between(4, 7));
         if (random.chance(8))
             html += "<sub>*</sub>";
         html += "</p>";
@@ -70,7 +71,7 @@ std::string pageHtml(TextScript script, Random& random, const std::string* headi
 }  // namespace
 
 void BookDatabaseBuilder::build(const std::filesystem::path& path, std::uint64_t seed,
-                                const MediaItem& item, const std::vector<std::string>& chapters) {
+                                const MediaItem& item, const std::vector<Chapter>& chapters) {
     std::filesystem::remove(path);
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open(path.c_str(), &raw);
@@ -89,15 +90,14 @@ void BookDatabaseBuilder::build(const std::filesystem::path& path, std::uint64_t
         sqlite3_bind_int64(section.get(), 1, static_cast<sqlite3_int64>(chapter + 1));
         sqlite3_bind_int(section.get(), 2, pageIndex);
         sqlite3_bind_int(section.get(), 3, 0);
-        bindText(db.get(), section.get(), 4, chapters[chapter]);
+        bindText(db.get(), section.get(), 4, chapters[chapter].name);
         runAndReset(db.get(), section.get());
 
-        const int pages = random.between(3, 8);
-        for (int i = 0; i < pages; ++i, ++pageIndex) {
+        for (int i = 0; i < chapters[chapter].pages; ++i, ++pageIndex) {
             sqlite3_bind_int64(page.get(), 1, item.id);
             sqlite3_bind_int(page.get(), 2, pageIndex + 1);  // page ids count from 1
             bindText(db.get(), page.get(), 3,
-                     pageHtml(item.script, random, i == 0 ? &chapters[chapter] : nullptr));
+                     pageHtml(item.script, random, i == 0 ? &chapters[chapter].name : nullptr));
             runAndReset(db.get(), page.get());
         }
     }

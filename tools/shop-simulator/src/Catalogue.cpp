@@ -2,7 +2,7 @@
 
 Catalogue::Catalogue(std::vector<MediaItem> items, std::vector<Author> authors,
                      std::map<std::int64_t, std::vector<AudioTrack>> tracks,
-                     std::map<std::int64_t, std::vector<std::string>> chapters)
+                     std::map<std::int64_t, std::vector<Chapter>> chapters)
     : items_(std::move(items)),
       authors_(std::move(authors)),
       tracks_(std::move(tracks)),
@@ -31,8 +31,8 @@ const AudioTrack* Catalogue::findTrack(std::int64_t audiobookId,
     return nullptr;
 }
 
-const std::vector<std::string>& Catalogue::chaptersOf(std::int64_t bookId) const {
-    static const std::vector<std::string> none;
+const std::vector<Chapter>& Catalogue::chaptersOf(std::int64_t bookId) const {
+    static const std::vector<Chapter> none;
     const auto found = chapters_.find(bookId);
     return found == chapters_.end() ? none : found->second;
 }

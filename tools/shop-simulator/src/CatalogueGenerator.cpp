@@ -99,10 +99,10 @@ void assignPrice(MediaItem& item, Random& random) {
     }
 }
 
-std::string htmlContents(const std::vector<std::string>& chapters) {
+std::string htmlContents(const std::vector<Chapter>& chapters) {
     std::string html = "<ol>";
-    for (const std::string& chapter : chapters)
-        html += "<li>" + chapter + "</li>";
+    for (const Chapter& chapter : chapters)
+        html += "<li>" + chapter.name + "</li>";
     return html + "</ol>";
 }
 
@@ -189,12 +189,21 @@ private:
         return item;
     }
 
+    // A book has 5 to 12 chapters of 6 to 24 pages; the long book has 60 chapters that add
+    // up to its page count.
     void buildChapters(MediaItem& item) {
         Random random = Random::forKey(seed_, item.id, kChapterSalt);
-        std::vector<std::string> chapters;
-        const int count = random.between(4, 9);
+        const bool longBook = item.id == Catalogue::kLongBookId;
+        std::vector<Chapter> chapters;
+        const int count = longBook ? 60 : random.between(5, 12);
+        int pages = 0;
         for (int n = 1; n <= count; ++n) {
-            chapters.push_back(TextComposer::chapterName(item.script, n, random));
+            Chapter chapter{TextComposer::chapterName(item.script, n, random),
+                            longBook ? random.between(40, 60) : random.between(6, 24)};
+            if (longBook && n == count)
+                chapter.pages = Catalogue::kLongBookPages - pages;
+            pages += chapter.pages;
+            chapters.push_back(std::move(chapter));
         }
         item.contents = htmlContents(chapters);
         chapters_[item.id] = std::move(chapters);
@@ -245,7 +254,7 @@ private:
     std::vector<MediaItem> items_;
     std::vector<Author> authors_;
     std::map<std::int64_t, std::vector<AudioTrack>> tracks_;
-    std::map<std::int64_t, std::vector<std::string>> chapters_;
+    std::map<std::int64_t, std::vector<Chapter>> chapters_;
 };
 
 }  // namespace
