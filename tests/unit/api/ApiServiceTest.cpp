@@ -50,7 +50,7 @@ TEST_F(ApiServiceTest, ErrorAnswersBecomeReadyToShowFailuresAndAreReported) {
                            .arg(query(c.displayMessage));
         if (c.errorCode)
             path += "&errorCode=" + query(*c.errorCode);
-        const auto result = awaitResult(api.get(path));
+        const auto result = await(api.get(path));
 
         const bool translated = c.expectedMessage.startsWith("toast.");
         const QString expected =
@@ -72,7 +72,7 @@ TEST_F(ApiServiceTest, AnswersThatCannotBeReadAreNotReported) {
     // A server error page of HTML, and a 200 whose body is not JSON: format errors.
     for (const QString& path : {QStringLiteral("/_test/json?body=%7B%7D&sim_fault=http500"),
                                 QStringLiteral("/_test/json?body=not%20json")}) {
-        const auto result = awaitResult(api.get(path));
+        const auto result = await(api.get(path));
         ASSERT_TRUE(result.isLeft());
         EXPECT_EQ(result.left(), (ServerFailure{0, "Format xatoligi"})) << path.toStdString();
     }
@@ -84,10 +84,10 @@ TEST_F(ApiServiceTest, AnswersThatCannotBeReadAreNotReported) {
     } catch (const std::exception& error) {
         conversionText = QString::fromUtf8(error.what());
     }
-    const auto wrongType = awaitResult(api.get<int>(QStringLiteral("/_test/json?body=%22abc%22")));
+    const auto wrongType = await(api.get<int>(QStringLiteral("/_test/json?body=%22abc%22")));
     ASSERT_TRUE(wrongType.isLeft());
     EXPECT_EQ(wrongType.left(), (ServerFailure{0, conversionText}));
-    const auto rightType = awaitResult(api.get<int>(QStringLiteral("/_test/json?body=42")));
+    const auto rightType = await(api.get<int>(QStringLiteral("/_test/json?body=42")));
     ASSERT_TRUE(rightType.isRight());
     EXPECT_EQ(rightType.right(), 42);
 
@@ -96,7 +96,7 @@ TEST_F(ApiServiceTest, AnswersThatCannotBeReadAreNotReported) {
     closed.apiBaseUrl = closedAddress();
     ApiService offline(closed, [] { return QString(); });
     offline.setErrorReporter([this](const ApiService::ErrorAnswer& a) { reported.push_back(a); });
-    const auto refused = awaitResult(offline.post(QStringLiteral("/v2/auth"), Json{{"a", 1}}));
+    const auto refused = await(offline.post(QStringLiteral("/v2/auth"), Json{{"a", 1}}));
     ASSERT_TRUE(refused.isLeft());
     EXPECT_EQ(refused.left(), (ServerFailure{0, trKey("toast.no_internet")}));
 
@@ -106,10 +106,10 @@ TEST_F(ApiServiceTest, AnswersThatCannotBeReadAreNotReported) {
 TEST_F(ApiServiceTest, AuthorizationHeaderOnlyWhenSignedIn) {
     const QString path = QStringLiteral("/_test/json?body=%7B%7D");
     token = "";
-    ASSERT_TRUE(awaitResult(api.get(path)).isRight());
+    ASSERT_TRUE(await(api.get(path)).isRight());
     token = "x";
-    ASSERT_TRUE(awaitResult(api.post(path, Json{{"k", "v"}})).isRight());
-    ASSERT_TRUE(awaitResult(api.del(path)).isRight());
+    ASSERT_TRUE(await(api.post(path, Json{{"k", "v"}})).isRight());
+    ASSERT_TRUE(await(api.del(path)).isRight());
 
     const Json requests = simulator.requests(QStringLiteral("/api/_test/json"));
     ASSERT_EQ(requests.size(), 3u);
@@ -127,8 +127,7 @@ TEST_F(ApiServiceTest, AuthorizationHeaderOnlyWhenSignedIn) {
 
 TEST_F(ApiServiceTest, SocialLoginNeedsAUserInTheAnswer) {
     // The web site's check answers without "username" until the sign-in has completed.
-    const auto result =
-        awaitResult(api.socialLogin({{QStringLiteral("state"), QStringLiteral("none")}}));
+    const auto result = await(api.socialLogin({{QStringLiteral("state"), QStringLiteral("none")}}));
     ASSERT_TRUE(result.isLeft());
     const Json requests = simulator.requests(QStringLiteral("/site/zenvoro/newapi/checkstate"));
     ASSERT_EQ(requests.size(), 1u);

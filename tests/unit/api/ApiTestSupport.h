@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "AsyncTest.h"
 #include "SimulatorProcess.h"
 #include "core/data/AppConfig.h"
 #include "utils/Localization.h"
@@ -42,18 +43,6 @@ inline void resetSimulatorAndLanguage() {
     simulator.clearRequests();
     simulator.clearChatMessages();
     Localization::instance().init(nullptr);
-}
-
-// Runs a task to completion on the event loop; unlike QCoro::waitFor it does not need a
-// default-constructible result (Either has none).
-template <typename T>
-T awaitResult(QCoro::Task<T> task) {
-    std::optional<T> result;
-    auto keep = [](QCoro::Task<T> running, std::optional<T>& out) -> QCoro::Task<> {
-        out.emplace(co_await std::move(running));
-    };
-    QCoro::waitFor(keep(std::move(task), result));
-    return std::move(*result);
 }
 
 inline QString query(const QString& text) {

@@ -23,7 +23,7 @@ protected:
 
     Either<ServerFailure, qint64> download(const QString& path, const QString& target) {
         progress.clear();
-        return awaitResult(api.downloadStream(
+        return await(api.downloadStream(
             simulator.baseUrl() + path,
             [this](qint64 chunk, qint64 received, qint64 total) {
                 progress.push_back({chunk, received, total});
@@ -96,7 +96,7 @@ TEST_F(DownloadStreamTest, FailedTransfersLeaveNoFileAndKeepAnExistingOne) {
 TEST_F(DownloadStreamTest, ConnectionRefusedAndUnwritableTarget) {
     ApiService offline(simulatorConfig(), [] { return QString(); });
     const auto refused =
-        awaitResult(offline.downloadStream(closedAddress() + "/a.db", {}, folder.filePath("a.db")));
+        await(offline.downloadStream(closedAddress() + "/a.db", {}, folder.filePath("a.db")));
     ASSERT_TRUE(refused.isLeft());
     EXPECT_EQ(refused.left().message, trKey("toast.no_internet"));
     EXPECT_FALSE(folder.exists("a.db"));
@@ -108,19 +108,16 @@ TEST_F(DownloadStreamTest, ConnectionRefusedAndUnwritableTarget) {
 }
 
 TEST_F(DownloadStreamTest, DownloadGivesTheWholeBodyOrAFailure) {
-    const auto whole =
-        awaitResult(api.download(simulator.baseUrl() + "/files/aws/test/bytes?size=5000"));
+    const auto whole = await(api.download(simulator.baseUrl() + "/files/aws/test/bytes?size=5000"));
     ASSERT_TRUE(whole.isRight());
     EXPECT_EQ(whole.right(), pattern(5000));
 
-    const auto missing =
-        awaitResult(api.download(simulator.baseUrl() + "/files/aws/books/999999999.db"));
+    const auto missing = await(api.download(simulator.baseUrl() + "/files/aws/books/999999999.db"));
     ASSERT_TRUE(missing.isLeft());
     EXPECT_EQ(missing.left(), (ServerFailure{404, ""}));
 
     simulator.armFault(QStringLiteral("/files/aws/test/bytes"), QStringLiteral("cut:1000"));
-    const auto cut =
-        awaitResult(api.download(simulator.baseUrl() + "/files/aws/test/bytes?size=5000"));
+    const auto cut = await(api.download(simulator.baseUrl() + "/files/aws/test/bytes?size=5000"));
     ASSERT_TRUE(cut.isLeft());
     EXPECT_EQ(cut.left().statusCode, 0);
 }

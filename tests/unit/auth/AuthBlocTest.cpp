@@ -29,7 +29,7 @@ std::optional<QVariantMap> storedUser() {
 }  // namespace
 
 TEST_F(AuthBlocTest, SignInStoresTheSessionFirstAndItsTokenReachesLaterRequests) {
-    const auto before = api_test::awaitResult(api.get("/v2/media?fields=id,purchased"));
+    const auto before = await(api.get("/v2/media?fields=id,purchased"));
     ASSERT_TRUE(before.isRight());
     EXPECT_EQ(purchasedCount(before.right()), 0);
 
@@ -58,7 +58,7 @@ TEST_F(AuthBlocTest, SignInStoresTheSessionFirstAndItsTokenReachesLaterRequests)
                             R"("type":"varaqonebook","version":"2.0.5","os":"windows"})");
 
     simulator.clearRequests();
-    const auto after = api_test::awaitResult(api.get("/v2/media?fields=id,purchased"));
+    const auto after = await(api.get("/v2/media?fields=id,purchased"));
     ASSERT_TRUE(after.isRight());
     EXPECT_GT(purchasedCount(after.right()), 0);
     EXPECT_EQ(simulator.requests("/api/v2/media").at(0).at("headers").at("authorization"),

@@ -120,9 +120,8 @@ protected:
         model.lastName = QStringLiteral("Karimov");
         model.type = QStringLiteral("varaqonebook");
         model.os = QStringLiteral("windows");
-        ASSERT_TRUE(api_test::awaitResult(dataSource.registerUser(model.toJson())).isRight());
-        ASSERT_TRUE(api_test::awaitResult(dataSource.confirmRegister(lastCode(username), username))
-                        .isRight());
+        ASSERT_TRUE(await(dataSource.registerUser(model.toJson())).isRight());
+        ASSERT_TRUE(await(dataSource.confirmRegister(lastCode(username), username)).isRight());
     }
 
     LoginModel loginModel(const QString& username, const QString& password) {

@@ -72,8 +72,7 @@ TEST_F(TgLogDataSourceTest, ErrorAnswerSendsOneReportWithTheAnswerButNotTheReque
 
     const QString path =
         "/_test/status/401?display_message=Incorrect%20username%20or%20password.&errorCode=401";
-    const auto result =
-        awaitResult(api.post(path, Json{{"username", "ali"}, {"password", "p4ss<&>"}}));
+    const auto result = await(api.post(path, Json{{"username", "ali"}, {"password", "p4ss<&>"}}));
     ASSERT_TRUE(result.isLeft());
 
     ASSERT_TRUE(waitUntil([&] { return simulator.chatMessages().size() == 1; }));
@@ -114,13 +113,13 @@ TEST_F(TgLogDataSourceTest, ReportsThatCannotBeSentAreDroppedWithoutAnotherRepor
     refusedChat.chatId = "";  // the chat service answers 400
     ApiService api(refusedChat, [] { return QString(); });
     auto reporter = makeReporter(api);
-    EXPECT_FALSE(awaitResult(reporter->sendLogToTelegram(log)));
+    EXPECT_FALSE(await(reporter->sendLogToTelegram(log)));
 
     AppConfig noToken = simulatorConfig();
     noToken.botToken = "";  // reporting is off
     ApiService quiet(noToken, [] { return QString(); });
     auto silent = makeReporter(quiet);
-    EXPECT_FALSE(awaitResult(silent->sendLogToTelegram(log)));
+    EXPECT_FALSE(await(silent->sendLogToTelegram(log)));
 
     settle();
     EXPECT_EQ(simulator.requests("/chat").size(), 1u);

@@ -31,7 +31,7 @@ protected:
 }  // namespace
 
 TEST_F(AppPrefTest, FirstStartGivesTheDefaults) {
-    finish(AppPref::setCounter());
+    await(AppPref::setCounter());
     EXPECT_EQ(AppPref::counter(), 1);
     EXPECT_FALSE(AppPref::getObject().has_value());
     EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
@@ -43,21 +43,21 @@ TEST_F(AppPrefTest, FirstStartGivesTheDefaults) {
 }
 
 TEST_F(AppPrefTest, SignOutRemovesOnlyTheSessionAndEverythingElseIsDurable) {
-    finish(AppPref::setCounter());
-    finish(AppPref::setCounter());
-    finish(AppPref::putString(AppPref::kToken, "t-1"));
-    finish(AppPref::putObject({{"token", "t-1"},
-                               {"username", "aziz"},
-                               {"first_name", "Aziz"},
-                               {"last_name", "Karimov"}}));
-    finish(AppPref::putBool(AppPref::kIsNight, true));
-    finish(AppPref::putString(AppPref::kOnlySarvoz, "true"));  // true/false also come as text
-    finish(AppPref::putNumber(AppPref::kReadingFontSize, 26));
-    finish(AppPref::putString(AppPref::kReadingBackground, "yellow"));
-    finish(AppPref::putNumber(AppPref::kAudioSpeed, 1.5));
+    await(AppPref::setCounter());
+    await(AppPref::setCounter());
+    await(AppPref::putString(AppPref::kToken, "t-1"));
+    await(AppPref::putObject({{"token", "t-1"},
+                              {"username", "aziz"},
+                              {"first_name", "Aziz"},
+                              {"last_name", "Karimov"}}));
+    await(AppPref::putBool(AppPref::kIsNight, true));
+    await(AppPref::putString(AppPref::kOnlySarvoz, "true"));  // true/false also come as text
+    await(AppPref::putNumber(AppPref::kReadingFontSize, 26));
+    await(AppPref::putString(AppPref::kReadingBackground, "yellow"));
+    await(AppPref::putNumber(AppPref::kAudioSpeed, 1.5));
 
-    finish(AppPref::remove(AppPref::kToken));
-    finish(AppPref::remove(AppPref::kUser));
+    await(AppPref::remove(AppPref::kToken));
+    await(AppPref::remove(AppPref::kUser));
     reopen();
 
     EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
@@ -72,7 +72,7 @@ TEST_F(AppPrefTest, SignOutRemovesOnlyTheSessionAndEverythingElseIsDurable) {
 }
 
 TEST_F(AppPrefTest, UserRecordGoesThroughTheGivenBuilder) {
-    finish(AppPref::putObject({{"username", "aziz"}, {"first_name", "Aziz"}}));
+    await(AppPref::putObject({{"username", "aziz"}, {"first_name", "Aziz"}}));
     const auto name = AppPref::getObject<QString>([](const QVariantMap& user) {
         return user.value("first_name").toString() + "/" + user.value("username").toString();
     });
@@ -81,15 +81,15 @@ TEST_F(AppPrefTest, UserRecordGoesThroughTheGivenBuilder) {
 
 TEST_F(AppPrefTest, NotifierAnnouncesChangedKeys) {
     QSignalSpy spy(AppPref::notifier(), &AppPrefNotifier::keyChanged);
-    finish(AppPref::putBool(AppPref::kOnlySarvoz, true));
-    finish(AppPref::remove(AppPref::kOnlySarvoz));
-    finish(AppPref::remove(AppPref::kOnlySarvoz));  // absent: no change
+    await(AppPref::putBool(AppPref::kOnlySarvoz, true));
+    await(AppPref::remove(AppPref::kOnlySarvoz));
+    await(AppPref::remove(AppPref::kOnlySarvoz));  // absent: no change
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(1).at(0).toString(), "only_sarvoz");
 }
 
 TEST_F(AppPrefTest, WritesWithoutTheSettingsBoxFail) {
     AppPref::attach(nullptr);
-    EXPECT_THROW(finish(AppPref::putString(AppPref::kToken, "x")), BoxStoreError);
+    EXPECT_THROW(await(AppPref::putString(AppPref::kToken, "x")), BoxStoreError);
     EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
 }

@@ -46,10 +46,10 @@ TEST_F(BoxStoreTest, RecordsSurviveReopenExactlyAndInKeyOrder) {
     {
         auto store = openStore();
         Box<Track>& box = store->openBox<Track>("tracks");
-        finish(box.putAll({{10, kShortTrack}, {-3, kLongTrack}, {2, kShortTrack}}));
-        finish(box.put(2, kLongTrack));  // replaces
+        await(box.putAll({{10, kShortTrack}, {-3, kLongTrack}, {2, kShortTrack}}));
+        await(box.put(2, kLongTrack));  // replaces
         UntypedBox& mixed = store->openUntypedBox("mixed");
-        finish(mixed.putAll({{"b", QCborValue(1)}, {7, QCborValue(2)}, {"a", QCborValue(3)}}));
+        await(mixed.putAll({{"b", QCborValue(1)}, {7, QCborValue(2)}, {"a", QCborValue(3)}}));
     }
     auto store = openStore();
     Box<Track>& box = store->openBox<Track>("tracks");
@@ -64,13 +64,13 @@ TEST_F(BoxStoreTest, RemoveAndClearAreDurable) {
     {
         auto store = openStore();
         Box<Track>& box = store->openBox<Track>("tracks");
-        finish(box.putAll({{1, kShortTrack}, {2, kShortTrack}, {3, kShortTrack}}));
-        finish(box.remove(2));
-        finish(box.removeAll({3, 99}));
+        await(box.putAll({{1, kShortTrack}, {2, kShortTrack}, {3, kShortTrack}}));
+        await(box.remove(2));
+        await(box.removeAll({3, 99}));
         EXPECT_EQ(box.keys(), QList<BoxKey>{1});
         UntypedBox& other = store->openUntypedBox("other");
-        finish(other.put("x", QCborValue(true)));
-        finish(other.clear());
+        await(other.put("x", QCborValue(true)));
+        await(other.clear());
     }
     auto store = openStore();
     EXPECT_EQ(store->openBox<Track>("tracks").keys(), QList<BoxKey>{1});
@@ -96,7 +96,7 @@ TEST_F(BoxStoreTest, StoredRecordThatLacksAFieldOrHasAnotherTypeIsAnError) {
         QDir(dir.path()).removeRecursively();
         {
             auto store = openStore(TrackAdapter(7, c.alter));
-            finish(store->openBox<Track>("tracks").put(5, kLongTrack));
+            await(store->openBox<Track>("tracks").put(5, kLongTrack));
         }
         const std::string message = errorOf([&] { openStore()->openBox<Track>("tracks"); });
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
@@ -110,7 +110,7 @@ TEST_F(BoxStoreTest, FailedBatchLeavesMemoryAndFileAsTheyWere) {
     {
         auto store = openStore();
         Box<Track>& box = store->openBox<Track>("tracks");
-        finish(box.putAll({{1, kLongTrack}}));
+        await(box.putAll({{1, kLongTrack}}));
         QSignalSpy changes(&box, &BoxBase::changed);
 
         // A full disk: the file may not grow by more than one page.
@@ -124,14 +124,14 @@ TEST_F(BoxStoreTest, FailedBatchLeavesMemoryAndFileAsTheyWere) {
         sqlite3_exec(db, limit.constData(), nullptr, nullptr, nullptr);
 
         big.emplace_back(1, kShortTrack);  // would replace a stored record
-        const std::string message = errorOf([&] { finish(box.putAll(big)); });
+        const std::string message = errorOf([&] { await(box.putAll(big)); });
         EXPECT_NE(message.find("box \"tracks\""), std::string::npos) << message;
         EXPECT_NE(message.find("full"), std::string::npos) << message;
         EXPECT_EQ(box.keys(), QList<BoxKey>{1});
         EXPECT_EQ(box.get(1), kLongTrack);
         EXPECT_EQ(changes.count(), 0);
         // The box stays usable.
-        finish(box.put(2, kShortTrack));
+        await(box.put(2, kShortTrack));
     }
     auto store = openStore();
     Box<Track>& box = store->openBox<Track>("tracks");
@@ -150,9 +150,9 @@ TEST_F(BoxStoreTest, ChangeSignalFollowsTheWriteWithItsKeys) {
             present.append(box.containsKey(key));
         seen.emplace_back(keys, present);
     });
-    finish(box.putAll({{3, kShortTrack}, {1, kShortTrack}, {3, kLongTrack}}));
-    finish(box.remove(3));
-    finish(box.remove(3));  // absent: nothing written, nothing announced
+    await(box.putAll({{3, kShortTrack}, {1, kShortTrack}, {3, kLongTrack}}));
+    await(box.remove(3));
+    await(box.remove(3));  // absent: nothing written, nothing announced
     const std::vector<std::pair<QList<BoxKey>, QList<bool>>> expected{{{1, 3}, {true, true}},
                                                                       {{3}, {false}}};
     EXPECT_EQ(seen, expected);
@@ -182,12 +182,12 @@ TEST_F(BoxStoreTest, OpeningFailsClearly) {
          "tracks", "in use by another process"},
         {"other record type",
          [&](BoxStore&) {
-             finish(openStore(TrackAdapter(8))->openBox<Track>("tracks").put(1, kShortTrack));
+             await(openStore(TrackAdapter(8))->openBox<Track>("tracks").put(1, kShortTrack));
          },
          "tracks", "holds records of type 8, not of type 7"},
         {"damaged record",
          [&](BoxStore&) {
-             finish(openStore()->openBox<Track>("tracks").put(1, kShortTrack));
+             await(openStore()->openBox<Track>("tracks").put(1, kShortTrack));
              changeFile(BoxStore(dir.path()).pathOf("tracks"),
                         "UPDATE records SET value = x'a2006101'");
          },

@@ -23,7 +23,7 @@ int modeOf(const QString& path) {
 
 std::optional<QString> readEntry(CredentialStore& store, const QString& entry) {
     std::optional<QString> value;
-    finish([&]() -> QCoro::Task<> { value = co_await store.read(entry); }());
+    await([&]() -> QCoro::Task<> { value = co_await store.read(entry); }());
     return value;
 }
 
@@ -35,13 +35,13 @@ TEST(KeyFileCredentialStoreTest, EntriesAreKeptOwnerOnlyAcrossInstances) {
     {
         KeyFileCredentialStore store(folder);
         EXPECT_FALSE(readEntry(store, "pref_box_key").has_value());
-        finish(store.write("pref_box_key", "a2V5"));
-        finish(store.write("other", "b3RoZXI="));
+        await(store.write("pref_box_key", "a2V5"));
+        await(store.write("other", "b3RoZXI="));
         EXPECT_EQ(modeOf(store.filePath()), 0600);
     }
     KeyFileCredentialStore again(folder);
     EXPECT_EQ(readEntry(again, "pref_box_key"), "a2V5");
-    finish(again.remove("other"));
+    await(again.remove("other"));
     EXPECT_FALSE(readEntry(again, "other").has_value());
     EXPECT_EQ(readEntry(again, "pref_box_key"), "a2V5");
 
@@ -59,7 +59,7 @@ TEST(KeyFileCredentialStoreTest, DamagedFileIsReportedAndNotOverwritten) {
     file.write("{\"pref_box_key\": ");
     file.close();
     EXPECT_THROW(readEntry(store, "pref_box_key"), CredentialStoreError);
-    EXPECT_THROW(finish(store.write("pref_box_key", "x")), CredentialStoreError);
+    EXPECT_THROW(await(store.write("pref_box_key", "x")), CredentialStoreError);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "{\"pref_box_key\": ");
 }
@@ -71,12 +71,12 @@ TEST(KeychainCredentialStoreTest, EntryRoundTripsThroughKeyringOrFallbackFile) {
     auto* fileStore = new KeyFileCredentialStore(dir.path());
     FallbackCredentialStore store(std::make_unique<KeychainCredentialStore>(service),
                                   std::unique_ptr<CredentialStore>(fileStore));
-    finish(store.write("pref_box_key", "c2VjcmV0"));
+    await(store.write("pref_box_key", "c2VjcmV0"));
     EXPECT_EQ(readEntry(store, "pref_box_key"), "c2VjcmV0");
     if (store.usesFile()) {
         EXPECT_EQ(modeOf(fileStore->filePath()), 0600);
     }
-    finish(store.remove("pref_box_key"));
+    await(store.remove("pref_box_key"));
     EXPECT_FALSE(readEntry(store, "pref_box_key").has_value());
 }
 
@@ -129,7 +129,7 @@ TEST(FallbackCredentialStoreTest, KeyringAvailabilityDecidesWhereEntriesLive) {
         {
             FallbackCredentialStore first = startStore();
             EXPECT_FALSE(readEntry(first, "pref_box_key").has_value());
-            finish(first.write("pref_box_key", "a2V5"));
+            await(first.write("pref_box_key", "a2V5"));
         }
         keyring.down = c.secondStart;
         FallbackCredentialStore second = startStore();
@@ -154,6 +154,6 @@ TEST(FallbackCredentialStoreTest, RefusingKeyringIsAnErrorEvenOnTheFirstStart) {
     FallbackCredentialStore store{std::unique_ptr<CredentialStore>(keyring),
                                   std::unique_ptr<CredentialStore>(file)};
     EXPECT_THROW(readEntry(store, "pref_box_key"), KeyringError);
-    EXPECT_THROW(finish(store.write("pref_box_key", "a2V5")), KeyringError);
+    EXPECT_THROW(await(store.write("pref_box_key", "a2V5")), KeyringError);
     EXPECT_TRUE(file->entries.empty());
 }

@@ -23,7 +23,7 @@ protected:
     QString folder() const { return dir.filePath("hive"); }
 
     void init() {
-        finish(HiveService::init(folder(), credentials, [](BoxStore& store) {
+        await(HiveService::init(folder(), credentials, [](BoxStore& store) {
             store.registerAdapter(TrackAdapter(0), HiveService::kBooks);
         }));
     }
@@ -44,9 +44,9 @@ TEST_F(HiveServiceTest, SettingsAreEncryptedUnderAKeyKeptInTheCredentialStore) {
     init();
     const QString key = credentials.entries.at(HiveService::kKeyEntry);
     EXPECT_EQ(QByteArray::fromBase64(key.toLatin1()).size(), 32);
-    finish(AppPref::putString(AppPref::kToken, "tok-5f1e9a"));
-    finish(AppPref::putObject({{"username", "dilnoza@example.uz"}, {"token", "tok-5f1e9a"}}));
-    finish(AppPref::putNumber(AppPref::kReadingFontSize, 24));
+    await(AppPref::putString(AppPref::kToken, "tok-5f1e9a"));
+    await(AppPref::putObject({{"username", "dilnoza@example.uz"}, {"token", "tok-5f1e9a"}}));
+    await(AppPref::putNumber(AppPref::kReadingFontSize, 24));
     HiveService::close();
 
     const QByteArray raw = allFileBytes(folder());
@@ -62,8 +62,8 @@ TEST_F(HiveServiceTest, SettingsAreEncryptedUnderAKeyKeptInTheCredentialStore) {
 
 TEST_F(HiveServiceTest, SettingsBoxOfALostKeyIsKeptAsideAndStartedAfresh) {
     init();
-    finish(AppPref::putString(AppPref::kToken, "old"));
-    finish(HiveBoxes::bookBox<Track>().put(3, Track{3, "kept", false, 0, {}, {}}));
+    await(AppPref::putString(AppPref::kToken, "old"));
+    await(HiveBoxes::bookBox<Track>().put(3, Track{3, "kept", false, 0, {}, {}}));
     HiveService::close();
 
     credentials.entries.clear();  // the credential entry was lost: a new key is made
@@ -71,7 +71,7 @@ TEST_F(HiveServiceTest, SettingsBoxOfALostKeyIsKeptAsideAndStartedAfresh) {
     EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
     EXPECT_EQ(HiveBoxes::bookBox<Track>().get(3)->title, "kept");
     ASSERT_EQ(unreadableCopies().size(), 1);
-    finish(AppPref::setCounter());
+    await(AppPref::setCounter());
     HiveService::close();
 
     init();  // the fresh box is the settings box from now on
@@ -90,7 +90,7 @@ TEST_F(HiveServiceTest, AlteredOrSwappedValuesAreDetected) {
         {
             BoxStore store(folder());
             UntypedBox& box = store.openUntypedBox("secrets", BoxEncryption(key));
-            finish(box.putAll({{"a", QCborValue("first value")}, {"b", QCborValue("second")}}));
+            await(box.putAll({{"a", QCborValue("first value")}, {"b", QCborValue("second")}}));
         }
         changeFile(BoxStore(folder()).pathOf("secrets"), alteration);
         BoxStore store(folder());
@@ -128,7 +128,7 @@ TEST_F(HiveServiceTest, KeyringTroubleKeepsTheSettingsBoxForTheNextStart) {
         QDir(folder()).removeRecursively();
         credentials.entries.clear();
         init();
-        finish(AppPref::putString(AppPref::kToken, "kept-token"));
+        await(AppPref::putString(AppPref::kToken, "kept-token"));
         HiveService::close();
         if (!c.keyExists)
             credentials.entries.clear();
@@ -142,7 +142,7 @@ TEST_F(HiveServiceTest, KeyringTroubleKeepsTheSettingsBoxForTheNextStart) {
         EXPECT_TRUE(HiveService::settingsAreTemporary());
         EXPECT_FALSE(HiveService::temporarySettingsReason().isEmpty());
         EXPECT_EQ(AppPref::getString(AppPref::kToken), "");  // defaults this run
-        finish(AppPref::putString(AppPref::kToken, "this run only"));
+        await(AppPref::putString(AppPref::kToken, "this run only"));
         EXPECT_EQ(AppPref::getString(AppPref::kToken), "this run only");
         HiveService::close();
         EXPECT_EQ(settingsFileBytes(), boxBefore);

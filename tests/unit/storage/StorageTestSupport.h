@@ -115,26 +115,6 @@ private:
     }
 };
 
-// Runs a task to its end on the event loop and rethrows what it threw (QCoro::waitFor would
-// wait for ever on a task that throws).
-inline void finish(QCoro::Task<> task) {
-    bool done = false;
-    std::exception_ptr error;
-    auto watch = [&]() -> QCoro::Task<> {
-        try {
-            co_await task;
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-    };
-    auto watching = watch();
-    if (!waitUntil([&] { return done; }))
-        throw std::runtime_error("the task did not finish");
-    if (error)
-        std::rethrow_exception(error);
-}
-
 // Runs one statement on a closed box file.
 inline void changeFile(const QString& path, const char* sql) {
     sqlite3* db = nullptr;
