@@ -6,6 +6,7 @@
 
 #include "AsyncTest.h"
 #include "StorageTestSupport.h"
+#include "core/storage/BoxDamagedError.h"
 #include "core/storage/BoxStore.h"
 
 using namespace storage_test;
@@ -77,7 +78,7 @@ TEST_F(BoxStoreTest, RemoveAndClearAreDurable) {
     EXPECT_TRUE(store->openUntypedBox("other").isEmpty());
 }
 
-TEST_F(BoxStoreTest, StoredRecordThatLacksAFieldOrHasAnotherTypeIsAnError) {
+TEST_F(BoxStoreTest, StoredRecordThatCannotBeDecodedIsSkippedWithItsReason) {
     struct Case {
         std::function<void(BoxFields&)> alter;
         std::string expected;
@@ -91,15 +92,28 @@ TEST_F(BoxStoreTest, StoredRecordThatLacksAFieldOrHasAnotherTypeIsAnError) {
              f.setList(5, QCborArray{QCborMap{{0, 1}}});
          },
          "key 5, field 5[0]: field 1 is missing (expected text)"},
+        {{}, "key 5: the stored record is damaged"},  // a value that is no record at all
     };
     for (const Case& c : cases) {
         QDir(dir.path()).removeRecursively();
-        {
-            auto store = openStore(TrackAdapter(7, c.alter));
-            await(store->openBox<Track>("tracks").put(5, kLongTrack));
+        await(openStore()->openBox<Track>("tracks").put(4, kShortTrack));
+        if (c.alter) {
+            await(openStore(TrackAdapter(7, c.alter))->openBox<Track>("tracks").put(5, kLongTrack));
+        } else {
+            await(openStore()->openBox<Track>("tracks").put(5, kLongTrack));
+            changeFile(BoxStore(dir.path()).pathOf("tracks"),
+                       "UPDATE records SET value = x'a2006101' WHERE id = x'05'");
         }
-        const std::string message = errorOf([&] { openStore()->openBox<Track>("tracks"); });
-        EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        auto store = openStore();
+        Box<Track>& box = store->openBox<Track>("tracks");
+        EXPECT_EQ(box.keys(), QList<BoxKey>{4}) << c.expected;
+        ASSERT_EQ(box.skippedRecords().size(), 1) << c.expected;
+        const std::string reason = box.skippedRecords().first().toStdString();
+        EXPECT_NE(reason.find(c.expected), std::string::npos) << reason;
+        // The skipped record is only left out of memory; writing its key replaces it.
+        await(box.put(5, kShortTrack));
+        store = openStore();
+        EXPECT_EQ(store->openBox<Track>("tracks").get(5), kShortTrack);
     }
 }
 
@@ -158,14 +172,18 @@ TEST_F(BoxStoreTest, ChangeSignalFollowsTheWriteWithItsKeys) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(BoxStoreTest, OpeningFailsClearly) {
+TEST_F(BoxStoreTest, OpeningFailsClearlyAndTellsDamageFromTheRest) {
     struct Case {
         const char* name;
         std::function<void(BoxStore&)> prepare;
         QString box;
         std::string expected;
+        bool damaged;
     };
     std::unique_ptr<BoxStore> holder;
+    auto storeWithOneTrack = [&] {
+        await(openStore()->openBox<Track>("tracks").put(1, kShortTrack));
+    };
     const std::vector<Case> cases{
         {"not a database",
          [](BoxStore& store) {
@@ -173,34 +191,57 @@ TEST_F(BoxStoreTest, OpeningFailsClearly) {
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              file.write(QByteArray(4096, 'z'));
          },
-         "tracks", "not a database"},
+         "tracks", "not a database", true},
+        {"malformed pages",
+         [&](BoxStore& store) {
+             storeWithOneTrack();
+             QFile file(store.pathOf("tracks"));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.seek(16384));  // every page after the first
+             file.write(QByteArray(file.size() - 16384, '\xff'));
+         },
+         "tracks", "malformed", true},
+        {"another program's database",
+         [](BoxStore& store) {
+             changeFile(store.pathOf("tracks"), "CREATE TABLE notes (text TEXT)");
+         },
+         "tracks", "a database of another kind", true},
+        {"other record type",
+         [&](BoxStore&) {
+             await(openStore(TrackAdapter(8))->openBox<Track>("tracks").put(1, kShortTrack));
+         },
+         "tracks", "holds records of type 8, not of type 7", true},
         {"in use by another store",
          [&](BoxStore&) {
              holder = openStore();
              holder->openBox<Track>("tracks");
          },
-         "tracks", "in use by another process"},
-        {"other record type",
-         [&](BoxStore&) {
-             await(openStore(TrackAdapter(8))->openBox<Track>("tracks").put(1, kShortTrack));
-         },
-         "tracks", "holds records of type 8, not of type 7"},
-        {"damaged record",
-         [&](BoxStore&) {
-             await(openStore()->openBox<Track>("tracks").put(1, kShortTrack));
-             changeFile(BoxStore(dir.path()).pathOf("tracks"),
-                        "UPDATE records SET value = x'a2006101'");
-         },
-         "tracks", "key 1: the stored record is damaged"},
-        {"file name outside the folder", [](BoxStore&) {}, "../tracks", "not a valid box name"},
+         "tracks", "in use by another process", false},
+        {"file name outside the folder", [](BoxStore&) {}, "../tracks", "not a valid box name",
+         false},
     };
     for (const Case& c : cases) {
         QDir(dir.path()).removeRecursively();
         auto store = openStore();
         c.prepare(*store);
-        const std::string message = errorOf([&] { store->openBox<Track>(c.box); });
+        const QString path = store->pathOf(c.box);
+        const QByteArray before = QFile::exists(path) ? allFileBytes(dir.path()) : QByteArray();
+        bool damaged = false;
+        const std::string message = errorOf([&] {
+            try {
+                store->openBox<Track>(c.box);
+            } catch (const BoxDamagedError&) {
+                damaged = true;
+                throw;
+            }
+        });
         EXPECT_NE(message.find(c.expected), std::string::npos) << c.name << ": " << message;
+        EXPECT_EQ(damaged, c.damaged) << c.name;
         holder.reset();
+        // A refused file is not written into, whatever it holds.
+        if (c.damaged) {
+            EXPECT_EQ(allFileBytes(dir.path()), before) << c.name;
+        }
     }
 }
 

@@ -33,8 +33,17 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QStringList unreadableCopies() const {
-        return QDir(folder()).entryList({"pref_box.unreadable-*.box.sqlite"}, QDir::Files);
+    QStringList unreadableCopies(const QString& box = HiveService::kPrefBox) const {
+        return QDir(folder()).entryList({box + ".unreadable-*.box.sqlite"}, QDir::Files);
+    }
+
+    // A books box with two records and a settings box with a token, closed.
+    void storeSomething() {
+        init();
+        await(AppPref::putString(AppPref::kToken, "tok"));
+        await(HiveBoxes::bookBox<Track>().putAll(
+            {{3, Track{3, "three", false, 0, {}, {}}}, {4, Track{4, "four", false, 0, {}, {}}}}));
+        HiveService::close();
     }
 };
 
@@ -158,4 +167,69 @@ TEST_F(HiveServiceTest, KeyringTroubleKeepsTheSettingsBoxForTheNextStart) {
             HiveService::close();
         }
     }
+}
+
+TEST_F(HiveServiceTest, DamagedBoxFileIsKeptAsideAndTheStartGoesOnWithAnEmptyBox) {
+    struct Case {
+        const char* name;
+        QString box;
+        std::function<void(const QString& path)> damage;
+    };
+    auto overwrite = [](qint64 offset, const QByteArray& bytes) {
+        return [=](const QString& path) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek(offset));
+            file.write(bytes);
+        };
+    };
+    const std::vector<Case> cases{
+        {"books: not a database", HiveService::kBooks, overwrite(0, QByteArray(64, 'z'))},
+        {"books: malformed", HiveService::kBooks, overwrite(16384, QByteArray(3 * 16384, '\xff'))},
+        {"books: another program's database", HiveService::kBooks,
+         [](const QString& path) {
+             QFile::remove(path);
+             changeFile(path, "CREATE TABLE notes (text TEXT)");
+         }},
+        {"settings: not a database", HiveService::kPrefBox, overwrite(0, QByteArray(64, 'z'))},
+    };
+    for (const Case& c : cases) {
+        QDir(folder()).removeRecursively();
+        storeSomething();
+        const QString path = BoxStore(folder()).pathOf(c.box);
+        c.damage(path);
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+        const QByteArray damagedBytes = damaged.readAll();
+        damaged.close();
+
+        ASSERT_NO_THROW(init()) << c.name;
+        const bool books = c.box == HiveService::kBooks;
+        EXPECT_EQ(HiveBoxes::bookBox<Track>().size(), books ? 0 : 2) << c.name;
+        EXPECT_EQ(AppPref::getString(AppPref::kToken), books ? "tok" : "") << c.name;
+        const QStringList kept = unreadableCopies(c.box);
+        ASSERT_EQ(kept.size(), 1) << c.name;
+        QFile copy(QDir(folder()).filePath(kept.first()));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), damagedBytes) << c.name;
+
+        // The fresh box takes writes and is the box from now on.
+        await(HiveBoxes::bookBox<Track>().put(9, Track{9, "nine", false, 0, {}, {}}));
+        HiveService::close();
+        init();
+        EXPECT_TRUE(HiveBoxes::bookBox<Track>().containsKey(9)) << c.name;
+        EXPECT_EQ(unreadableCopies(c.box).size(), 1) << c.name;
+        HiveService::close();
+    }
+}
+
+TEST_F(HiveServiceTest, DamagedRecordIsSkippedAndTheRestOfTheBoxKept) {
+    storeSomething();
+    changeFile(BoxStore(folder()).pathOf(HiveService::kBooks),
+               "UPDATE records SET value = x'00' WHERE id = x'04'");
+    init();
+    Box<Track>& books = HiveBoxes::bookBox<Track>();
+    EXPECT_EQ(books.size(), 1);
+    EXPECT_EQ(books.skippedRecords().size(), 1);
+    EXPECT_TRUE(unreadableCopies(HiveService::kBooks).isEmpty());
 }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/storage/BoxBase.h"
+#include "core/storage/BoxStoreError.h"
 
 // A box of records of one type, all held in memory in key order. Reads are immediate; a
 // write goes to the file first, in one transaction, and only then to memory, so memory
@@ -24,11 +25,17 @@ public:
           encode_(std::move(encode)),
           decode_(std::move(decode)) {}
 
-    // Reads every stored record; throws BoxStoreError when one does not decode.
+    // Reads every stored record. A record that does not decode is skipped (skippedRecords());
+    // throws BoxStoreError when the file cannot be read, BoxDamagedError when it is no box.
     void load() {
         std::map<BoxKey, T> records;
-        for (auto& [key, value] : loadStored())
-            records.insert_or_assign(key, decode_(value, key));
+        for (auto& [key, value] : loadStored()) {
+            try {
+                records.insert_or_assign(key, decode_(value, key));
+            } catch (const BoxStoreError& error) {
+                skipRecord(error.message());
+            }
+        }
         records_ = std::move(records);
     }
 

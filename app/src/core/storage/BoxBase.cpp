@@ -1,11 +1,15 @@
 #include "core/storage/BoxBase.h"
 
 #include <QCborArray>
+#include <QLoggingCategory>
 
+#include "core/storage/BoxDamagedError.h"
 #include "core/storage/BoxDecryptionError.h"
 #include "core/storage/BoxStoreError.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcBox, "ebook.storage")
 
 const QByteArray kFormat = QByteArrayLiteral("1");
 
@@ -57,29 +61,44 @@ void BoxBase::checkDescription() {
     }
     const QString box = QStringLiteral("box \"%1\" (%2)").arg(name_, file_->path());
     if (file_->meta("format") != kFormat)
-        throw BoxStoreError(QStringLiteral("%1 has an unknown format").arg(box));
+        throw BoxDamagedError(QStringLiteral("%1 has an unknown format").arg(box));
     const QByteArray storedType = file_->meta("record_type").value_or(QByteArray());
     if (storedType != recordType)
-        throw BoxStoreError(
+        throw BoxDamagedError(
             QStringLiteral("%1 holds records of type %2, not of type %3")
                 .arg(box, QString::fromLatin1(storedType), QString::fromLatin1(recordType)));
     const std::optional<QByteArray> keyCheck = file_->meta("key_check");
     if (!encryption_ && keyCheck)
-        throw BoxStoreError(QStringLiteral("%1 is encrypted; it needs its key").arg(box));
+        throw BoxDamagedError(QStringLiteral("%1 is encrypted; it needs its key").arg(box));
     if (encryption_ && !keyCheck)
-        throw BoxStoreError(QStringLiteral("%1 is not encrypted").arg(box));
+        throw BoxDamagedError(QStringLiteral("%1 is not encrypted").arg(box));
     if (encryption_ && *keyCheck != encryption_->keyCheck())
         throw BoxDecryptionError(QStringLiteral("%1 was written with another key").arg(box));
 }
 
 std::vector<std::pair<BoxKey, QByteArray>> BoxBase::loadStored() {
     checkDescription();
+    skippedRecords_.clear();
     const std::vector<BoxRow> rows = file_->readAll();
     std::vector<std::pair<BoxKey, QByteArray>> records;
     records.reserve(rows.size());
-    for (const BoxRow& row : rows)
-        records.push_back(encryption_ ? decodeEncryptedRow(row) : decodeRow(row));
+    for (const BoxRow& row : rows) {
+        try {
+            records.push_back(encryption_ ? decodeEncryptedRow(row) : decodeRow(row));
+        } catch (const BoxDecryptionError&) {
+            throw;  // an altered encrypted box is not trusted in part
+        } catch (const BoxStoreError& error) {
+            skipRecord(error.message());
+        }
+    }
     return records;
+}
+
+void BoxBase::skipRecord(const QString& reason) {
+    // The record stays in the file untouched (a later write of its key replaces it); the rest
+    // of the box is usable.
+    qCWarning(lcBox).noquote() << "A damaged record was skipped:" << reason;
+    skippedRecords_.append(reason);
 }
 
 void BoxBase::writeStored(const std::vector<std::pair<BoxKey, QByteArray>>& puts,

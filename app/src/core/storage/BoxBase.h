@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -35,6 +36,8 @@ public:
     bool isEncrypted() const { return encryption_.has_value(); }
     // The open file, for tests that need to provoke faults.
     BoxFile& file() { return *file_; }
+    // Why each stored record that could not be decoded at load was skipped.
+    const QStringList& skippedRecords() const { return skippedRecords_; }
 
 signals:
     // After a write is durable: the keys it wrote or removed, in key order.
@@ -45,8 +48,11 @@ protected:
             std::optional<BoxEncryption> encryption);
 
     // Checks the box description (format, record type, key) and gives every stored record:
-    // its key and its encoded value.
+    // its key and its encoded value. A record whose key or envelope is damaged is skipped
+    // (skipRecord); an encrypted record that does not authenticate throws BoxDecryptionError.
     std::vector<std::pair<BoxKey, QByteArray>> loadStored();
+    // Leaves a record that cannot be decoded out of memory and logs why.
+    void skipRecord(const QString& reason);
     // One transaction; throws BoxStoreError and leaves the file as it was when it fails.
     void writeStored(const std::vector<std::pair<BoxKey, QByteArray>>& puts,
                      const QList<BoxKey>& removals, bool removeAllFirst);
@@ -65,4 +71,5 @@ private:
     std::unique_ptr<BoxFile> file_;
     int recordType_;
     std::optional<BoxEncryption> encryption_;
+    QStringList skippedRecords_;
 };

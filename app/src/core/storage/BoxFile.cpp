@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/storage/BoxStoreError.h"
+#include "core/storage/BoxDamagedError.h"
 
 namespace {
 
@@ -41,18 +41,20 @@ BoxFile::BoxFile(const QString& path, const QString& boxName) : path_(path), box
             QStringLiteral("box \"%1\": cannot open %2: %3").arg(boxName, path, reason));
     }
     try {
-        // Exclusive locking holds the file lock from the first write until close; with WAL and
-        // FULL synchronisation every committed transaction survives a crash.
+        // Exclusive locking holds the file lock from the first access until close; with WAL
+        // and FULL synchronisation every committed transaction survives a crash.
         if (sqlite3_db_readonly(db_, "main") == 1)
             throw BoxStoreError(QStringLiteral("box \"%1\": %2 is read-only").arg(boxName, path));
         // Large pages keep a catalogue record (a few kB) on one page and halve the work of a
         // batch write; the size only applies to a new file.
         execute("PRAGMA page_size=16384");
         execute("PRAGMA locking_mode=EXCLUSIVE");
-        execute("PRAGMA journal_mode=WAL");
         execute("PRAGMA synchronous=FULL");
-        execute("BEGIN EXCLUSIVE");
+        // Only read before the file is known to be a box: switching to WAL rewrites the header
+        // of whatever database lies under the box's name.
         checkIsBoxFile();
+        execute("PRAGMA journal_mode=WAL");
+        execute("BEGIN EXCLUSIVE");
         execute(kSchema);
         execute("COMMIT");
         insert_ = prepare("INSERT OR REPLACE INTO records (id, value) VALUES (?1, ?2)");
@@ -74,14 +76,18 @@ BoxFile::~BoxFile() {
 
 void BoxFile::fail(const QString& what, sqlite3_stmt* statementToReset) const {
     QString reason = QString::fromUtf8(sqlite3_errmsg(db_));
-    if (sqlite3_errcode(db_) == SQLITE_BUSY || sqlite3_errcode(db_) == SQLITE_LOCKED)
+    const int code = sqlite3_errcode(db_) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
         reason += QStringLiteral(" (the file is in use by another process)");
     if (statementToReset) {
         sqlite3_reset(statementToReset);
         sqlite3_clear_bindings(statementToReset);
     }
-    throw BoxStoreError(
-        QStringLiteral("box \"%1\": %2 failed on %3: %4").arg(boxName_, what, path_, reason));
+    const QString message =
+        QStringLiteral("box \"%1\": %2 failed on %3: %4").arg(boxName_, what, path_, reason);
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+        throw BoxDamagedError(message);
+    throw BoxStoreError(message);
 }
 
 void BoxFile::execute(const char* sql) const {
@@ -106,7 +112,7 @@ void BoxFile::checkIsBoxFile() const {
     if (sqlite3_step(raw) != SQLITE_ROW)
         fail(QStringLiteral("reading the schema"));
     if (sqlite3_column_int(raw, 0) != 0)
-        throw BoxStoreError(
+        throw BoxDamagedError(
             QStringLiteral("box \"%1\": %2 is a database of another kind").arg(boxName_, path_));
 }
 

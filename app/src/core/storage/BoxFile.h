@@ -16,7 +16,8 @@ struct BoxRow {
 
 // The SQLite database file of one box. The file is locked for the life of the object, so a
 // second process cannot open (and change) it underneath the in-memory copy. Every failure
-// throws BoxStoreError naming the box and the file.
+// throws BoxStoreError naming the box and the file; BoxDamagedError when the file is not a
+// box database or its pages are malformed.
 class BoxFile {
 public:
     BoxFile(const QString& path, const QString& boxName);

@@ -34,8 +34,9 @@ public:
     void openRegisteredBoxes(const QStringList& order);
 
     // Opens (or gives the already open) box of records of type T; throws BoxStoreError when
-    // the file cannot be opened or a stored record does not decode, and BoxDecryptionError
-    // when an encrypted box does not authenticate under the key.
+    // the file cannot be opened, BoxDamagedError when it is not a usable box file, and
+    // BoxDecryptionError when an encrypted box does not authenticate under the key. Stored
+    // records that do not decode are skipped (BoxBase::skippedRecords).
     template <typename T>
     Box<T>& openBox(const QString& name, std::optional<BoxEncryption> encryption = std::nullopt);
     UntypedBox& openUntypedBox(const QString& name,

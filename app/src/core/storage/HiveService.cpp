@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/storage/AppPref.h"
+#include "core/storage/BoxDamagedError.h"
 #include "core/storage/BoxDecryptionError.h"
 #include "features/audio/data/AudioItemModelAdapter.h"
 #include "features/audio/data/AudioModelAdapter.h"
@@ -49,7 +50,8 @@ QCoro::Task<> HiveService::init(QString storeFolder, CredentialStore& credential
     close();
     auto store = std::make_unique<BoxStore>(QDir::cleanPath(storeFolder));
     recordTypes(*store);
-    store->openRegisteredBoxes(kRecordBoxes);
+    for (const QString& name : kRecordBoxes)
+        openOrSetAside(*store, name, [&] { store->openRegisteredBoxes({name}); });
 
     std::optional<QByteArray> key;
     QString unavailable;
@@ -119,31 +121,44 @@ QCoro::Task<QByteArray> HiveService::settingsKey(CredentialStore& credentials) {
 }
 
 UntypedBox& HiveService::openSettingsBox(BoxStore& store, const QByteArray& key) {
-    try {
-        return store.openUntypedBox(kPrefBox, BoxEncryption(key));
-    } catch (const BoxDecryptionError& error) {
-        // Without its key the box is unreadable for good (the credential entry was lost or
-        // replaced). It is kept aside, so nothing is deleted, and the settings start afresh.
-        const QString keptAs = moveAside(store.pathOf(kPrefBox));
-        qCWarning(lcHive).noquote()
-            << "The settings box cannot be decrypted with the stored key (" << error.message()
-            << "); it was moved to" << keptAs << "and the settings start empty.";
-    }
-    return store.openUntypedBox(kPrefBox, BoxEncryption(key));
+    openOrSetAside(store, kPrefBox, [&] { store.openUntypedBox(kPrefBox, BoxEncryption(key)); });
+    return store.box<QCborValue>(kPrefBox);
 }
 
-QString HiveService::moveAside(const QString& boxPath) {
+void HiveService::openOrSetAside(BoxStore& store, const QString& name,
+                                 const std::function<void()>& open) {
+    QString reason;
+    try {
+        open();
+        return;
+    } catch (const BoxDecryptionError& error) {
+        reason = error.message();
+    } catch (const BoxDamagedError& error) {
+        reason = error.message();
+    }
+    // The file is unreadable for good: damaged, someone else's, or encrypted under a lost key.
+    // It is kept aside, so nothing is deleted, and the box starts empty (the catalogue boxes
+    // are filled from the server again). Errors of the disk or folder are not handled here.
+    const QString keptAs = moveAside(store.pathOf(name), name);
+    qCWarning(lcHive).noquote()
+        << QStringLiteral(
+               "The box \"%1\" cannot be read (%2); it was moved to %3 and starts empty.")
+               .arg(name, reason, keptAs);
+    open();
+}
+
+QString HiveService::moveAside(const QString& boxPath, const QString& boxName) {
     const QFileInfo file(boxPath);
     const QString stamp =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString stem = file.dir().filePath(kPrefBox + QStringLiteral(".unreadable-") + stamp);
+    const QString stem = file.dir().filePath(boxName + QStringLiteral(".unreadable-") + stamp);
     QString target = stem + QStringLiteral(".box.sqlite");
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = stem + QStringLiteral("-%1.box.sqlite").arg(n);
 
     if (!QFile::rename(boxPath, target))
-        throw BoxStoreError(QStringLiteral("cannot move the unreadable settings box %1 aside to %2")
-                                .arg(boxPath, target));
+        throw BoxStoreError(
+            QStringLiteral("cannot move the unreadable box %1 aside to %2").arg(boxPath, target));
     for (const QString& suffix : kCompanionSuffixes)
         if (QFileInfo::exists(boxPath + suffix))
             QFile::rename(boxPath + suffix, target + suffix);

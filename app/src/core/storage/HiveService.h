@@ -32,12 +32,14 @@ public:
 
     // Opens the store in `storeFolder` (created when missing): registers the record types,
     // opens the record boxes, then the settings box with the key from `credentials` (made on
-    // the first start) and attaches it to AppPref. A settings box that does not decrypt with
-    // the stored key is moved aside and started empty. When the credential store cannot be
-    // used (keyring locked or not running, prompt dismissed), no key is made and the box file
-    // is left untouched: the settings of this run start from their defaults in memory and are
-    // not kept (settingsAreTemporary()). Throws BoxStoreError when a box cannot be opened or
-    // the stored key is not 32 bytes of valid Base64.
+    // the first start) and attaches it to AppPref. A box file that is damaged (not a database,
+    // malformed, another program's database) and a settings box that does not decrypt with
+    // the stored key are moved aside under a dated name and started empty; damaged records
+    // inside a good box are skipped. When the credential store cannot be used (keyring locked
+    // or not running, prompt dismissed), no key is made and the box file is left untouched:
+    // the settings of this run start from their defaults in memory and are not kept
+    // (settingsAreTemporary()). Throws BoxStoreError when a box cannot be opened (disk,
+    // folder, another process) or the stored key is not 32 bytes of valid Base64.
     static QCoro::Task<> init(QString storeFolder, CredentialStore& credentials,
                               RecordTypes recordTypes = &HiveService::registerRecordTypes);
 
@@ -55,5 +57,8 @@ private:
     static QCoro::Task<QByteArray> settingsKey(CredentialStore& credentials);
     static UntypedBox& openTemporarySettings(BoxStore& store, const QString& reason);
     static UntypedBox& openSettingsBox(BoxStore& store, const QByteArray& key);
-    static QString moveAside(const QString& boxPath);
+    // Runs `open`; when the box file is unreadable, moves it aside and runs `open` again.
+    static void openOrSetAside(BoxStore& store, const QString& name,
+                               const std::function<void()>& open);
+    static QString moveAside(const QString& boxPath, const QString& boxName);
 };
