@@ -1,11 +1,13 @@
 #include "utils/FileService.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -16,14 +18,49 @@ namespace {
 // One step of a move: an error raises, which ends the current folder's call quietly.
 struct MoveError {};
 
-void moveFileReplacing(const QString& from, const QString& to) {
-    if (QFileInfo::exists(to) && !QFile::remove(to))
+// SQLite keeps these beside a database file; they belong to it and move with it.
+const QStringList kCompanionSuffixes{QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                     QStringLiteral("-journal")};
+
+// Moves a file; never replaces anything at `to`.
+void moveFile(const QString& from, const QString& to) {
+    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
         throw MoveError{};
     if (QFile::rename(from, to))
         return;
     // Across file systems a rename fails: copy, then remove the original.
     if (!QFile::copy(from, to) || !QFile::remove(from))
         throw MoveError{};
+}
+
+// The file a name belongs to: a database's companion ("books.box.sqlite-wal") belongs to the
+// database when that lies in the same folder; anything else belongs to itself.
+QString ownerOf(const QString& name, const QSet<QString>& names) {
+    for (const QString& suffix : kCompanionSuffixes) {
+        if (name.endsWith(suffix)) {
+            const QString base = name.chopped(suffix.size());
+            if (names.contains(base))
+                return base;
+        }
+    }
+    return name;
+}
+
+// Whether the folder holds the file already, a companion of it, or (for a companion) the
+// database it belongs to.
+bool isTaken(const QDir& folder, const QString& name) {
+    auto present = [&folder](const QString& entry) {
+        return folder.exists(entry) || QFileInfo(folder.filePath(entry)).isSymLink();
+    };
+    if (present(name))
+        return true;
+    for (const QString& suffix : kCompanionSuffixes) {
+        if (present(name + suffix))
+            return true;
+        if (name.endsWith(suffix) && present(name.chopped(suffix.size())))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -123,30 +160,52 @@ void FileService::copyDirs() const {
     if (legacy.isEmpty())
         return;
     const QString data = getInitialDirectory();
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString keptAside = joinPath({data, kLegacyKeptFolderPrefix + stamp});
     for (const char* name : {"hive", "db", "audio", "files"}) {
         const QString folder = QString::fromLatin1(name);
-        replaceDirectoryWithFiles(joinPath({legacy, folder}), joinPath({data, folder}));
+        replaceDirectoryWithFiles(joinPath({legacy, folder}), joinPath({data, folder}),
+                                  joinPath({keptAside, folder}));
     }
 }
 
-void FileService::replaceDirectoryWithFiles(const QString& source, const QString& destination) {
+void FileService::replaceDirectoryWithFiles(const QString& source, const QString& destination,
+                                            const QString& keptAside) {
     try {
         QDir sourceDir(source);
-        if (!sourceDir.exists() || sourceDir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                     QDir::Hidden | QDir::System)) {
+        const QDir::Filters all =
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+        if (!sourceDir.exists() || sourceDir.isEmpty(all))
             return;
-        }
         if (!QDir().mkpath(destination))
             throw MoveError{};
-        const QFileInfoList entries = sourceDir.entryInfoList(
-            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+        const QFileInfoList entries = sourceDir.entryInfoList(all, QDir::Name);
+        QSet<QString> names;
+        for (const QFileInfo& entry : entries)
+            names.insert(entry.fileName());
+        const QDir target(destination);
         for (const QFileInfo& entry : entries) {
-            const QString target = joinPath({destination, entry.fileName()});
+            const QString name = entry.fileName();
             if (entry.isDir() && !entry.isSymLink()) {
-                replaceDirectoryWithFiles(entry.absoluteFilePath(), target);
-            } else {
-                moveFileReplacing(entry.absoluteFilePath(), target);
+                replaceDirectoryWithFiles(entry.absoluteFilePath(), joinPath({destination, name}),
+                                          joinPath({keptAside, name}));
+                continue;
             }
+            // A current file is never replaced: the earlier installation's copy (with its
+            // companions) goes to the kept-aside folder instead.
+            const QString owner = ownerOf(name, names);
+            if (!isTaken(target, owner)) {
+                moveFile(entry.absoluteFilePath(), joinPath({destination, name}));
+                continue;
+            }
+            if (!QDir().mkpath(keptAside))
+                throw MoveError{};
+            const QString asidePath = joinPath({keptAside, name});
+            moveFile(entry.absoluteFilePath(), asidePath);
+            qCWarning(lcFiles).noquote()
+                << "kept the current" << joinPath({destination, owner})
+                << "; the earlier installation's copy was moved to" << asidePath;
         }
         if (!sourceDir.removeRecursively())
             throw MoveError{};

@@ -17,6 +17,9 @@ public:
     static inline const QString kLegacyDataFolderName = QStringLiteral("Varaqon eBook");
     static inline const QString kPerUserFolderName = QStringLiteral("Varaqon eBook");
     static inline const QString kLegacyProgramFile = QStringLiteral("ebook.exe");
+    // Legacy files that would replace current ones are kept in the data folder under
+    // this prefix and the date of the move ("legacy-kept-20240105-134512/hive/...").
+    static inline const QString kLegacyKeptFolderPrefix = QStringLiteral("legacy-kept-");
 
     // There is exactly one FileService; the registry hands out the same instance.
     static FileService& instance();
@@ -54,10 +57,13 @@ public:
 
     // Moves the legacy "hive", "db", "audio" and "files" folders into the data folder.
     void copyDirs() const;
-    // Moves every file of source into destination (replacing same-named files), folder by
-    // folder, then deletes source. Empty or missing sources are left alone. An error ends the
-    // call for that folder quietly; the caller goes on.
-    static void replaceDirectoryWithFiles(const QString& source, const QString& destination);
+    // Moves every file of source into destination, folder by folder, then deletes source. A
+    // file whose name (or a database companion of it, "-wal", "-shm", "-journal") exists in
+    // destination already is not moved there: it goes to the same place under keptAside, the
+    // current file stays, and a warning is logged. Empty or missing sources are left alone. An
+    // error ends the call for that folder quietly; the caller goes on.
+    static void replaceDirectoryWithFiles(const QString& source, const QString& destination,
+                                          const QString& keptAside);
 
     // Joins parts with "/" and normalises the result for the platform.
     static QString joinPath(std::initializer_list<QString> parts);

@@ -30,10 +30,9 @@ TEST_F(FileServiceTest, FirstStartLaysOutTheDataFolderAndMovesNothing) {
     EXPECT_EQ(files.getAudioPath(7, "a.mp3"), data("audio/7/a.mp3"));
 }
 
-TEST_F(FileServiceTest, LegacyDataIsMovedReplacingSameNamedFilesAndEmptyFoldersStay) {
+TEST_F(FileServiceTest, LegacyDataIsMovedAndEmptyFoldersStay) {
     local.write("Varaqon eBook/data/db/12.db", "legacy book");
     local.write("Varaqon eBook/data/audio/7/a.mp3", "legacy track");
-    local.write("Varaqon_eBook/data/db/12.db", "older copy");
     QDir().mkpath(local.filePath("Varaqon eBook/data/files"));  // empty: left in place
 
     init();
@@ -43,13 +42,58 @@ TEST_F(FileServiceTest, LegacyDataIsMovedReplacingSameNamedFilesAndEmptyFoldersS
     EXPECT_FALSE(local.exists("Varaqon eBook/data/db"));
     EXPECT_FALSE(local.exists("Varaqon eBook/data/audio"));
     EXPECT_TRUE(local.exists("Varaqon eBook/data/files"));
+    EXPECT_TRUE(QDir(data("")).entryList({"legacy-kept-*"}).isEmpty());
+}
+
+TEST_F(FileServiceTest, LegacyMoveNeverReplacesACurrentFileAndKeepsTheLegacyOneAside) {
+    struct Entry {
+        const char* path;     // below the data folder
+        const char* current;  // nullptr: no current file
+        const char* legacy;   // nullptr: no legacy file
+        bool keptAside;
+    };
+    const Entry entries[] = {
+        {"hive/books.box.sqlite", "good box", "damaged box", true},
+        // A database's companions go with it, whichever of them exists on either side.
+        {"hive/books.box.sqlite-wal", nullptr, "legacy log", true},
+        {"hive/authors.box.sqlite", "good authors", nullptr, false},
+        {"hive/authors.box.sqlite-wal", nullptr, "stray legacy log", true},
+        {"hive/audios.box.sqlite", nullptr, "legacy audios", false},
+        {"db/12.db", "current book", "legacy book", true},
+        {"db/13.db", nullptr, "legacy only", false},
+        {"audio/7/a.mp3", "current track", "legacy track", true},
+        {"audio/7/b.mp3", nullptr, "second track", false},
+    };
+    for (const Entry& e : entries) {
+        if (e.current)
+            local.write(QStringLiteral("Varaqon_eBook/data/") + e.path, e.current);
+        if (e.legacy)
+            local.write(QStringLiteral("Varaqon eBook/data/") + e.path, e.legacy);
+    }
+
+    init();
+
+    const QStringList kept = QDir(data("")).entryList({"legacy-kept-*"}, QDir::Dirs);
+    ASSERT_EQ(kept.size(), 1);
+    const QString aside = QStringLiteral("Varaqon_eBook/data/") + kept.first() + "/";
+    for (const Entry& e : entries) {
+        const QString current = QStringLiteral("Varaqon_eBook/data/") + e.path;
+        const QByteArray expectedCurrent = e.current ? e.current : (e.keptAside ? "" : e.legacy);
+        EXPECT_EQ(local.read(current), expectedCurrent) << e.path;
+        EXPECT_EQ(local.exists(current), !expectedCurrent.isEmpty()) << e.path;
+        EXPECT_EQ(local.read(aside + e.path), e.keptAside ? QByteArray(e.legacy) : QByteArray())
+            << e.path;
+    }
+    EXPECT_FALSE(local.exists("Varaqon eBook/data/hive"));
+    EXPECT_FALSE(local.exists("Varaqon eBook/data/db"));
+    EXPECT_FALSE(local.exists("Varaqon eBook/data/audio"));
 }
 
 TEST_F(FileServiceTest, AFolderThatCannotBeMovedKeepsItsFilesAndTheOthersGoOn) {
     local.write("Varaqon eBook/data/db/12.db", "legacy book");
     local.write("Varaqon eBook/data/audio/7/a.mp3", "legacy track");
-    // A folder where a file of the same name is expected: that file cannot be replaced.
-    QDir().mkpath(data("db/12.db/blocker"));
+    // A file where the books folder is expected: nothing can be moved into it.
+    local.write("Varaqon_eBook/data/db", "not a folder");
 
     init();
 
