@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "ApiTestSupport.h"
 #include "AsyncTest.h"
+#include "LogCapture.h"
 #include "core/data/ApiService.h"
 
 using namespace api_test;
@@ -133,4 +135,57 @@ TEST_F(ApiServiceTest, SocialLoginNeedsAUserInTheAnswer) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_FALSE(requests[0]["headers"].contains("authorization"));
     EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(ApiServiceTest, EveryFailedCallIsLoggedOnceWithoutQueryOrToken) {
+    LogCapture log("ebook.api");
+    token = "user-token-77";
+    struct Case {
+        const char* name;
+        std::function<bool()> call;  // true when the call failed
+        QString expected;
+    };
+    AppConfig closed = simulatorConfig();
+    closed.apiBaseUrl = closedAddress();
+    ApiService offline(closed, [] { return QString("user-token-77"); });
+    const QString chat = simulator.chatBaseUrl() + "/bot1234:test-token/sendMessage?text=secret";
+    const std::vector<Case> cases{
+        {"error answer",
+         [&] {
+             return await(api.get("/_test/status/500?display_message=Xato&errorCode=5")).isLeft();
+         },
+         "warning: GET /api/_test/status/500 failed (status 500): Xato"},
+        {"no connection",
+         [&] {
+             return await(offline.post("/v2/auth", {{"password", "p4ss"}})).isLeft();
+         },
+         "warning: POST /v2/auth failed (no answer): " + trKey("toast.no_internet")},
+        {"answer of the wrong shape",
+         [&] { return await(api.get<int>("/_test/json?body=%22abc%22")).isLeft(); },
+         "warning: GET /api/_test/json failed (status 200): "},
+        {"refused by the caller",
+         [&] {
+             api.logRejectedAnswer("GET", "/v2/media?fields=id", ServerFailure{0, "no items"});
+             return true;
+         },
+         "warning: GET /api/v2/media failed (status 200): no items"},
+        {"chat service",
+         [&] { return await(api.get(chat + "&sim_fault=http500", false)).isLeft(); },
+         "warning: GET /chat/bot<token>/sendMessage failed (status 500): Format xatoligi"},
+        {"download",
+         [&] { return await(api.download(simulator.baseUrl() + "/files/aws/x.png?k=v")).isLeft(); },
+         "warning: GET /files/aws/x.png failed (status 404): "},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        ASSERT_TRUE(c.call()) << c.name;
+        const QStringList lines = log.lines();
+        ASSERT_EQ(lines.size(), 1) << c.name << ": " << lines.join(" | ").toStdString();
+        EXPECT_TRUE(lines[0].startsWith(c.expected)) << c.name << ": " << lines[0].toStdString();
+        for (const char* secret : {"user-token-77", "p4ss", "test-token", "secret", "k=v", "?"})
+            EXPECT_FALSE(lines[0].contains(secret)) << c.name << ": " << secret;
+    }
+    log.clear();
+    ASSERT_TRUE(await(api.get("/_test/json?body=%7B%7D")).isRight());
+    EXPECT_TRUE(log.lines().isEmpty());
 }

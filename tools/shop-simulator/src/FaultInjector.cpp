@@ -1,7 +1,9 @@
 #include "FaultInjector.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -115,8 +117,19 @@ void FaultInjector::deliver(Reply reply, const FaultSet& faults, httplib::Respon
     for (const auto& [name, value] : reply.headers)
         response.set_header(name, value);
 
+    if (faults.endless) {
+        // Blanks are valid around JSON, so only the size or the clock can end this answer.
+        // Writing fails once the client has gone, which ends the provider.
+        response.set_chunked_content_provider(reply.contentType,
+                                              [](std::size_t, httplib::DataSink& sink) {
+                                                  static const std::string blanks(kPieceBytes, ' ');
+                                                  return sink.write(blanks.data(), blanks.size());
+                                              });
+        return;
+    }
+
     const bool chunked = faults.chunked || reply.chunked;
-    const bool streamed = reply.isStreamed() || faults.cutAfter || chunked;
+    const bool streamed = reply.isStreamed() || faults.cutAfter || chunked || faults.dripMs > 0;
     if (!streamed || (!chunked && reply.size == 0 && reply.body.empty())) {
         response.set_content(reply.body, reply.contentType);
         return;
@@ -125,12 +138,17 @@ void FaultInjector::deliver(Reply reply, const FaultSet& faults, httplib::Respon
     const Reply::Reader reader =
         reply.isStreamed() ? reply.reader : readerOf(std::move(reply.body));
     const std::optional<std::uint64_t> cut = faults.cutAfter;
+    const int dripMs = faults.dripMs;
     // Returning false from a provider makes the server drop the connection at once.
-    auto writePiece = [reader, cut](std::uint64_t offset, std::uint64_t left,
-                                    httplib::DataSink& sink) {
+    auto writePiece = [reader, cut, dripMs](std::uint64_t offset, std::uint64_t left,
+                                            httplib::DataSink& sink) {
         if (cut && offset >= *cut)
             return false;
         std::uint64_t length = std::min<std::uint64_t>(left, kPieceBytes);
+        if (dripMs > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(dripMs));
+            length = 1;
+        }
         if (cut)
             length = std::min(length, *cut - offset);
         const std::string piece = reader(offset, static_cast<std::size_t>(length));

@@ -24,6 +24,8 @@ void FaultSet::merge(const FaultSet& other) {
     if (other.cutAfter)
         cutAfter = cutAfter ? std::min(*cutAfter, *other.cutAfter) : other.cutAfter;
     chunked = chunked || other.chunked;
+    endless = endless || other.endless;
+    dripMs = std::max(dripMs, other.dripMs);
 }
 
 std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& error) {
@@ -42,6 +44,14 @@ std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& er
             faults.wrongTypeRecord = true;
         } else if (kind == "chunked") {
             faults.chunked = true;
+        } else if (kind == "endless") {
+            faults.endless = true;
+        } else if (kind.rfind("drip:", 0) == 0) {
+            if (!parseInteger(kind.substr(5), faults.dripMs) || faults.dripMs < 1 ||
+                faults.dripMs > 60000) {
+                error = "drip needs milliseconds from 1 to 60000: '" + kind + "'";
+                return std::nullopt;
+            }
         } else if (kind.rfind("delay:", 0) == 0) {
             if (!parseInteger(kind.substr(6), faults.delayMs) || faults.delayMs < 0 ||
                 faults.delayMs > 600000) {
@@ -58,7 +68,7 @@ std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& er
         } else {
             error = "unknown fault '" + kind +
                     "' (known: delay:<ms>, http500, wrong-types, wrong-type-record, cut:<bytes>, "
-                    "chunked)";
+                    "chunked, endless, drip:<ms>)";
             return std::nullopt;
         }
     }

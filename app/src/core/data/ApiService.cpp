@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHttpMultiPart>
+#include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -10,9 +11,12 @@
 #include <coroutine>
 #include <stdexcept>
 
+#include "core/data/ReplyWatchdog.h"
 #include "core/storage/AppPref.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcApi, "ebook.api")
 
 using Json = nlohmann::ordered_json;
 using Transport = ServerFailure::TransportError;
@@ -169,7 +173,8 @@ ApiService::ApiService(AppConfig config, TokenProvider tokenProvider, QObject* p
     : QObject(parent),
       config_(std::move(config)),
       tokenProvider_(tokenProvider ? std::move(tokenProvider) : TokenProvider(&defaultToken)),
-      network_(new QNetworkAccessManager(this)) {}
+      ownNetwork_(new QNetworkAccessManager(this)),
+      network_(ownNetwork_) {}
 
 ApiService::~ApiService() = default;
 
@@ -205,21 +210,42 @@ QCoro::Task<Either<ServerFailure, Json>> ApiService::requestJson(QByteArray verb
                                                                  std::optional<Json> body,
                                                                  Reporting reporting) {
     QPointer<ApiService> self(this);
+    ++pendingCalls_;
+    int status = 0;
+    auto result = co_await exchangeJson(verb, address, std::move(body), reporting, status);
+    if (result.isLeft() && self)
+        self->logFailure(verb.constData(), address, status, result.left());
+    if (self)
+        --self->pendingCalls_;
+    co_return result;
+}
+
+QCoro::Task<Either<ServerFailure, Json>> ApiService::exchangeJson(QByteArray verb, QString address,
+                                                                  std::optional<Json> body,
+                                                                  Reporting reporting,
+                                                                  int& httpStatusOut) {
+    QPointer<ApiService> self(this);
+    if (auto refused = refusedHost(address))
+        co_return Left(*refused);
     try {
         const QNetworkRequest request = jsonRequest(address, body.has_value());
         const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
         ReplyHolder reply(body ? network_->sendCustomRequest(request, verb, payload)
                                : network_->sendCustomRequest(request, verb));
+        ReplyWatchdog watchdog(reply.get(), config_.inactivityTimeoutMs, config_.maxAnswerBytes);
         if (!co_await ReplyFinished(reply.get())) {
             co_return Left(ServerFailure::fromTransport(Transport::socket));
         }
+        httpStatusOut = httpStatus(*reply.get());
+        if (watchdog.tripped())
+            co_return Left(ServerFailure::fromTransport(*watchdog.tripped()));
         if (auto failure = exchangeFailure(*reply.get()))
             co_return Left(*failure);
 
-        const int status = httpStatus(*reply.get());
+        const int status = httpStatusOut;
         // Decoded before the status is looked at: a body that is not JSON is a format error
         // whatever the status (a 500 page of HTML, for example) and is not reported.
-        const QByteArray bytes = reply->readAll();
+        const QByteArray bytes = watchdog.takeBody();
         if (endedEarly(*reply.get(), bytes.size())) {
             co_return Left(ServerFailure::fromTransport(Transport::socket));
         }
@@ -238,7 +264,27 @@ QCoro::Task<Either<ServerFailure, Json>> ApiService::requestJson(QByteArray verb
     }
 }
 
+QString ApiService::socialLoginAddress() const {
+    return config_.siteBaseUrl + QStringLiteral("/zenvoro/newapi/checkstate");
+}
+
 QCoro::Task<Either<ServerFailure, Json>> ApiService::socialLoginJson(FormFields fields) {
+    QPointer<ApiService> self(this);
+    ++pendingCalls_;
+    const QString address = socialLoginAddress();
+    int status = 0;
+    auto result = co_await exchangeSocialLogin(std::move(fields), status);
+    if (result.isLeft() && self)
+        self->logFailure("POST", address, status, result.left());
+    if (self)
+        --self->pendingCalls_;
+    co_return result;
+}
+
+QCoro::Task<Either<ServerFailure, Json>> ApiService::exchangeSocialLogin(FormFields fields,
+                                                                         int& httpStatusOut) {
+    if (auto refused = refusedHost(socialLoginAddress()))
+        co_return Left(*refused);
     try {
         auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         for (const auto& [name, value] : fields) {
@@ -248,16 +294,19 @@ QCoro::Task<Either<ServerFailure, Json>> ApiService::socialLoginJson(FormFields 
             part.setBody(value.toUtf8());
             form->append(part);
         }
-        const QString address = config_.siteBaseUrl + QStringLiteral("/zenvoro/newapi/checkstate");
-        ReplyHolder reply(network_->post(plainRequest(address), form));
+        ReplyHolder reply(network_->post(plainRequest(socialLoginAddress()), form));
         form->setParent(reply.get());
+        ReplyWatchdog watchdog(reply.get(), config_.inactivityTimeoutMs, config_.maxAnswerBytes);
         if (!co_await ReplyFinished(reply.get())) {
             co_return Left(ServerFailure::fromTransport(Transport::socket));
         }
+        httpStatusOut = httpStatus(*reply.get());
+        if (watchdog.tripped())
+            co_return Left(ServerFailure::fromTransport(*watchdog.tripped()));
         if (auto failure = exchangeFailure(*reply.get()))
             co_return Left(*failure);
 
-        const QByteArray bytes = reply->readAll();
+        const QByteArray bytes = watchdog.takeBody();
         Json decoded = decodeJson(bytes);
         if (bytes.contains("username"))
             co_return Right(std::move(decoded));
@@ -271,19 +320,39 @@ QCoro::Task<Either<ServerFailure, Json>> ApiService::socialLoginJson(FormFields 
 }
 
 QCoro::Task<Either<ServerFailure, QByteArray>> ApiService::download(QString url) {
+    QPointer<ApiService> self(this);
+    ++pendingCalls_;
+    int status = 0;
+    auto result = co_await exchangeDownload(url, status);
+    if (result.isLeft() && self)
+        self->logFailure("GET", url, status, result.left());
+    if (self)
+        --self->pendingCalls_;
+    co_return result;
+}
+
+QCoro::Task<Either<ServerFailure, QByteArray>> ApiService::exchangeDownload(QString url,
+                                                                            int& httpStatusOut) {
+    if (auto refused = refusedHost(url))
+        co_return Left(*refused);
     QNetworkRequest request = plainRequest(url);
     // Taken as sent, so that the received length can be checked against the announced one.
     request.setRawHeader("Accept-Encoding", "identity");
     ReplyHolder reply(network_->get(request));
+    // The whole body is held in memory, so it has the size limit of the JSON answers.
+    ReplyWatchdog watchdog(reply.get(), config_.inactivityTimeoutMs, config_.maxAnswerBytes);
     if (!co_await ReplyFinished(reply.get())) {
         co_return Left(ServerFailure::fromTransport(Transport::socket));
     }
+    httpStatusOut = httpStatus(*reply.get());
+    if (watchdog.tripped())
+        co_return Left(ServerFailure::fromTransport(*watchdog.tripped()));
     if (exchangeFailure(*reply.get()))
         co_return Left(ServerFailure{0, reply->errorString()});
-    const int status = httpStatus(*reply.get());
+    const int status = httpStatusOut;
     if (status != 200)
         co_return Left(ServerFailure{status, QString()});
-    QByteArray body = reply->readAll();
+    QByteArray body = watchdog.takeBody();
     if (endedEarly(*reply.get(), body.size())) {
         co_return Left(ServerFailure{0, QStringLiteral("Connection closed")});
     }
@@ -293,6 +362,22 @@ QCoro::Task<Either<ServerFailure, QByteArray>> ApiService::download(QString url)
 QCoro::Task<Either<ServerFailure, qint64>> ApiService::downloadStream(QString url,
                                                                       ProgressCallback onProgress,
                                                                       QString savePath) {
+    QPointer<ApiService> self(this);
+    ++pendingCalls_;
+    int status = 0;
+    auto result =
+        co_await exchangeDownloadStream(url, std::move(onProgress), std::move(savePath), status);
+    if (result.isLeft() && self)
+        self->logFailure("GET", url, status, result.left());
+    if (self)
+        --self->pendingCalls_;
+    co_return result;
+}
+
+QCoro::Task<Either<ServerFailure, qint64>> ApiService::exchangeDownloadStream(
+    QString url, ProgressCallback onProgress, QString savePath, int& httpStatusOut) {
+    if (auto refused = refusedHost(url))
+        co_return Left(*refused);
     // The body goes to a temporary file next to savePath; commit() renames it into place.
     QSaveFile file(savePath);
     if (!file.open(QIODevice::WriteOnly))
@@ -304,6 +389,8 @@ QCoro::Task<Either<ServerFailure, qint64>> ApiService::downloadStream(QString ur
     request.setRawHeader("Accept-Encoding", "identity");
     ReplyHolder reply(network_->get(request));
     reply->setReadBufferSize(kStreamReadBuffer);
+    // No size limit: the body goes to the file, not to memory.
+    ReplyWatchdog watchdog(reply.get(), config_.inactivityTimeoutMs, std::nullopt);
 
     std::optional<ServerFailure> failure;
     qint64 received = 0;
@@ -356,8 +443,11 @@ QCoro::Task<Either<ServerFailure, qint64>> ApiService::downloadStream(QString ur
     if (!co_await ReplyFinished(reply.get())) {
         co_return Left(ServerFailure::fromTransport(Transport::socket));
     }
-    drain();
+    httpStatusOut = httpStatus(*reply.get());
     // Every early return below drops the temporary file and leaves savePath untouched.
+    if (watchdog.tripped())
+        co_return Left(ServerFailure::fromTransport(*watchdog.tripped()));
+    drain();
     if (failure)
         co_return Left(*failure);
     if (auto broken = exchangeFailure(*reply.get()))
@@ -371,4 +461,36 @@ QCoro::Task<Either<ServerFailure, qint64>> ApiService::downloadStream(QString ur
     if (!file.commit())
         co_return Left(fileFailure(file));
     co_return Right(received);
+}
+
+void ApiService::logRejectedAnswer(const char* method, const QString& pathOrAddress,
+                                   const ServerFailure& failure) const {
+    const bool isPath = pathOrAddress.startsWith(QLatin1Char('/'));
+    logFailure(method, isPath ? config_.apiBaseUrl + pathOrAddress : pathOrAddress, 200, failure);
+}
+
+void ApiService::logFailure(const char* method, const QString& address, int httpStatus,
+                            const ServerFailure& failure) const {
+    // The path only: queries can carry user input, and the chat service's path carries the
+    // bot token, which is masked.
+    QString path = QUrl(address, QUrl::TolerantMode).path();
+    if (!config_.botToken.isEmpty())
+        path.replace(config_.botToken, QStringLiteral("<token>"));
+    const QString status =
+        httpStatus > 0 ? QStringLiteral("status %1").arg(httpStatus) : QStringLiteral("no answer");
+    qCWarning(lcApi).noquote() << QStringLiteral("%1 %2 failed (%3): %4")
+                                      .arg(QString::fromLatin1(method), path, status,
+                                           failure.message);
+}
+
+std::optional<ServerFailure> ApiService::refusedHost(const QString& address) const {
+    if (!config_.loopbackOnly)
+        return std::nullopt;
+    if (AppConfig::isLoopback(address))
+        return std::nullopt;
+    const QString text =
+        QStringLiteral("refused a request to %1: only loopback addresses are allowed")
+            .arg(QUrl(address, QUrl::TolerantMode).host());
+    qCWarning(lcApi).noquote() << text;
+    return ServerFailure{0, text};
 }

@@ -26,6 +26,11 @@ class QNetworkRequest;
 //
 // Error answers of get/post/del go to the error reporter (never the request body, which may
 // hold a password: the report carries the answer body). Transport errors are not reported.
+//
+// Every exchange ends when nothing arrives for AppConfig::inactivityTimeoutMs, and an answer
+// held in memory ends the call when it grows beyond AppConfig::maxAnswerBytes. Every failed
+// call is logged once as a warning: method, path, HTTP status and the failure's text (never a
+// query string, header or body).
 class ApiService : public QObject {
     Q_OBJECT
 
@@ -54,26 +59,37 @@ public:
     ~ApiService() override;
 
     void setErrorReporter(ErrorReporter reporter) { errorReporter_ = std::move(reporter); }
+    // Calls that were started and have not ended yet.
+    int pendingCalls() const { return pendingCalls_; }
+    // The manager later calls go through (not owned; tests give one that scripts Qt's
+    // answers); nullptr: the service's own.
+    void setNetworkAccessManager(QNetworkAccessManager* network) {
+        network_ = network != nullptr ? network : ownNetwork_;
+    }
     const AppConfig& config() const { return config_; }
 
     template <typename T = nlohmann::ordered_json>
     QCoro::Task<Either<ServerFailure, T>> get(QString path, bool withBaseUrl = true,
                                               Reporting reporting = Reporting::on) {
         const QString address = withBaseUrl ? config_.apiBaseUrl + path : path;
-        co_return convert<T>(co_await requestJson("GET", address, std::nullopt, reporting));
+        co_return convert<T>("GET", address,
+                             co_await requestJson("GET", address, std::nullopt, reporting));
     }
 
     template <typename T = nlohmann::ordered_json>
     QCoro::Task<Either<ServerFailure, T>> post(QString path, nlohmann::ordered_json body) {
-        co_return convert<T>(co_await requestJson("POST", config_.apiBaseUrl + path,
-                                                  std::move(body), Reporting::on));
+        const QString address = config_.apiBaseUrl + path;
+        co_return convert<T>("POST", address,
+                             co_await requestJson("POST", address, std::move(body), Reporting::on));
     }
 
     // DELETE; a missing body is sent as the JSON text null.
     template <typename T = nlohmann::ordered_json>
     QCoro::Task<Either<ServerFailure, T>> del(QString path, nlohmann::ordered_json body = nullptr) {
-        co_return convert<T>(co_await requestJson("DELETE", config_.apiBaseUrl + path,
-                                                  std::move(body), Reporting::on));
+        const QString address = config_.apiBaseUrl + path;
+        co_return convert<T>(
+            "DELETE", address,
+            co_await requestJson("DELETE", address, std::move(body), Reporting::on));
     }
 
     // Multipart form POST to the web site's social sign-in check. An answer whose text holds
@@ -81,7 +97,8 @@ public:
     // its HTTP status as "errorCode". Nothing is reported.
     template <typename T = nlohmann::ordered_json>
     QCoro::Task<Either<ServerFailure, T>> socialLogin(FormFields fields) {
-        co_return convert<T>(co_await socialLoginJson(std::move(fields)));
+        co_return convert<T>("POST", socialLoginAddress(),
+                             co_await socialLoginJson(std::move(fields)));
     }
 
     // The whole body of a 200 answer; another status gives that status and an empty message,
@@ -96,9 +113,16 @@ public:
                                                               ProgressCallback onProgress,
                                                               QString savePath);
 
+    // For callers that refuse an answer the server gave (a 200 of the wrong shape): logs the
+    // failed call like every other. `pathOrAddress` is a path under the API base address or a
+    // whole address.
+    void logRejectedAnswer(const char* method, const QString& pathOrAddress,
+                           const ServerFailure& failure) const;
+
 private:
     template <typename T>
-    static Either<ServerFailure, T> convert(Either<ServerFailure, nlohmann::ordered_json> decoded) {
+    Either<ServerFailure, T> convert(const char* method, const QString& address,
+                                     Either<ServerFailure, nlohmann::ordered_json> decoded) const {
         if (decoded.isLeft())
             return Left(decoded.left());
         if constexpr (std::is_same_v<T, nlohmann::ordered_json>) {
@@ -108,7 +132,9 @@ private:
             try {
                 return Right(decoded.right().template get<T>());
             } catch (const std::exception& error) {
-                return Left(ServerFailure::fromException(error));
+                ServerFailure failure = ServerFailure::fromException(error);
+                logFailure(method, address, 200, failure);
+                return Left(std::move(failure));
             }
         }
     }
@@ -116,7 +142,23 @@ private:
     QCoro::Task<Either<ServerFailure, nlohmann::ordered_json>> requestJson(
         QByteArray verb, QString address, std::optional<nlohmann::ordered_json> body,
         Reporting reporting);
+    QCoro::Task<Either<ServerFailure, nlohmann::ordered_json>> exchangeJson(
+        QByteArray verb, QString address, std::optional<nlohmann::ordered_json> body,
+        Reporting reporting, int& httpStatus);
     QCoro::Task<Either<ServerFailure, nlohmann::ordered_json>> socialLoginJson(FormFields fields);
+    QCoro::Task<Either<ServerFailure, nlohmann::ordered_json>> exchangeSocialLogin(
+        FormFields fields, int& httpStatus);
+    QCoro::Task<Either<ServerFailure, QByteArray>> exchangeDownload(QString url, int& httpStatus);
+    QCoro::Task<Either<ServerFailure, qint64>> exchangeDownloadStream(QString url,
+                                                                      ProgressCallback onProgress,
+                                                                      QString savePath,
+                                                                      int& httpStatus);
+    QString socialLoginAddress() const;
+    // With AppConfig::loopbackOnly, the failure for an address outside this machine.
+    std::optional<ServerFailure> refusedHost(const QString& address) const;
+    // One warning line per failed call; httpStatus 0 when no answer arrived.
+    void logFailure(const char* method, const QString& address, int httpStatus,
+                    const ServerFailure& failure) const;
 
     QNetworkRequest jsonRequest(const QString& address, bool withBody) const;
     QString currentToken() const;
@@ -125,5 +167,7 @@ private:
     AppConfig config_;
     TokenProvider tokenProvider_;
     ErrorReporter errorReporter_;
+    QNetworkAccessManager* ownNetwork_;
     QNetworkAccessManager* network_;
+    int pendingCalls_ = 0;
 };

@@ -1,11 +1,17 @@
 #include "core/data/AppConfig.h"
 
+#include <QHostAddress>
+#include <QUrl>
+
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
 QString withoutTrailingSlash(QString address) {
-    while (address.endsWith(QLatin1Char('/'))) address.chop(1);
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
     return address;
 }
 
@@ -15,6 +21,11 @@ std::optional<AppConfig>& currentConfig() {
 }
 
 }  // namespace
+
+bool AppConfig::isLoopback(const QString& address) {
+    const QString host = QUrl(address, QUrl::TolerantMode).host();
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
 
 AppConfig AppConfig::defaults() {
     AppConfig config;
@@ -32,7 +43,8 @@ AppConfig AppConfig::defaults() {
 AppConfig AppConfig::fromEnvironment(const QProcessEnvironment& environment) {
     AppConfig config = defaults();
 
-    const QString simulator = withoutTrailingSlash(environment.value(QStringLiteral("EBOOK_SIMULATOR")));
+    const QString simulator =
+        withoutTrailingSlash(environment.value(QStringLiteral("EBOOK_SIMULATOR")));
     if (!simulator.isEmpty()) {
         config.apiBaseUrl = simulator + QStringLiteral("/api");
         config.siteBaseUrl = simulator + QStringLiteral("/site");
@@ -45,7 +57,8 @@ AppConfig AppConfig::fromEnvironment(const QProcessEnvironment& environment) {
 
     auto override = [&](const char* name, QString& field, bool isAddress) {
         const QString key = QString::fromLatin1(name);
-        if (!environment.contains(key)) return;
+        if (!environment.contains(key))
+            return;
         const QString value = environment.value(key);
         field = isAddress ? withoutTrailingSlash(value) : value;
     };
@@ -62,13 +75,27 @@ AppConfig AppConfig::fromEnvironment(const QProcessEnvironment& environment) {
     override("EBOOK_GOOGLE_CLIENT_ID", config.googleClientId, false);
     override("EBOOK_YANDEX_AUTH_HOST", config.yandexAuthHost, true);
     override("EBOOK_YANDEX_CLIENT_ID", config.yandexClientId, false);
+
+    // Limits are positive whole numbers; anything else keeps the default.
+    auto limit = [&](const char* name, auto& field) {
+        bool ok = false;
+        const qint64 value = environment.value(QString::fromLatin1(name)).toLongLong(&ok);
+        if (ok && value > 0 && value <= std::numeric_limits<std::decay_t<decltype(field)>>::max())
+            field = static_cast<std::decay_t<decltype(field)>>(value);
+    };
+    limit("EBOOK_MAX_ANSWER_BYTES", config.maxAnswerBytes);
+    limit("EBOOK_INACTIVITY_TIMEOUT_MS", config.inactivityTimeoutMs);
+    config.loopbackOnly = environment.value(QStringLiteral("EBOOK_LOOPBACK_ONLY")) == "1";
     return config;
 }
 
 const AppConfig& AppConfig::current() {
     auto& config = currentConfig();
-    if (!config) config = fromEnvironment();
+    if (!config)
+        config = fromEnvironment();
     return *config;
 }
 
-void AppConfig::setCurrent(const AppConfig& config) { currentConfig() = config; }
+void AppConfig::setCurrent(const AppConfig& config) {
+    currentConfig() = config;
+}

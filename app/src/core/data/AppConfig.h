@@ -24,6 +24,18 @@ struct AppConfig {
     QString yandexAuthHost;      // EBOOK_YANDEX_AUTH_HOST
     QString yandexClientId;      // EBOOK_YANDEX_CLIENT_ID
 
+    // Limits of every server exchange. A JSON answer (or another answer held in memory) larger
+    // than this ends the call; streamed downloads have no size limit.
+    qint64 maxAnswerBytes = 32 * 1024 * 1024;  // EBOOK_MAX_ANSWER_BYTES
+    // A request that receives (or sends) no byte for this long ends the call.
+    int inactivityTimeoutMs = 30 * 1000;  // EBOOK_INACTIVITY_TIMEOUT_MS
+    // For hermetic test runs: every request to a host that is not a loopback address is
+    // refused (and logged) instead of sent. EBOOK_LOOPBACK_ONLY=1
+    bool loopbackOnly = false;
+
+    // Whether the address names this machine (localhost, 127.0.0.0/8, ::1); no name is looked up.
+    static bool isLoopback(const QString& address);
+
     static AppConfig defaults();
     static AppConfig fromEnvironment(
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());

@@ -58,7 +58,21 @@ ServerFailure ServerFailure::fromJson(const nlohmann::ordered_json& map) {
 }
 
 ServerFailure ServerFailure::fromTransport(TransportError kind) {
-    const char* key = kind == TransportError::tls ? "toast.serverError" : "toast.no_internet";
+    const char* key = "toast.no_internet";
+    switch (kind) {
+        case TransportError::tls:
+            key = "toast.serverError";
+            break;
+        case TransportError::timeout:
+            key = "toast.server_timeout";
+            break;
+        case TransportError::tooLarge:
+            key = "toast.answer_too_large";
+            break;
+        case TransportError::socket:
+        case TransportError::protocol:
+            break;
+    }
     return ServerFailure{0, Localization::instance().text(QString::fromLatin1(key))};
 }
 

@@ -14,8 +14,9 @@ struct ServerFailure {
     // Builds a failure from the decoded body of an error answer ("display_message", "errorCode").
     static ServerFailure fromJson(const nlohmann::ordered_json& map);
 
-    // Failures that happen before an answer could be read.
-    enum class TransportError { socket, tls, protocol };
+    // Failures of the exchange itself: no answer could be read, the server went quiet for too
+    // long, or the answer grew beyond the size the program accepts.
+    enum class TransportError { socket, tls, protocol, timeout, tooLarge };
     static ServerFailure fromTransport(TransportError kind);
     // A JSON parse error is a format error; any other exception keeps its own text.
     static ServerFailure fromException(const std::exception& error);

@@ -57,7 +57,9 @@ QCoro::Task<Either<Failure, UserModel>> AuthDataSource::login(Json map) {
             });
         co_return Right(UserModel::fromJson(response.payload));
     } catch (const std::exception& error) {
-        co_return Left(ServerFailure::fromException(error));
+        const ServerFailure failure = ServerFailure::fromException(error);
+        api_.logRejectedAnswer("POST", QStringLiteral("/v2/auth"), failure);
+        co_return Left(failure);
     }
 }
 

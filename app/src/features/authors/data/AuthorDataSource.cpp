@@ -20,6 +20,8 @@ QCoro::Task<Either<ServerFailure, QList<AuthorModel>>> AuthorDataSource::getAuth
             authors.append(AuthorModel::fromMap(item));
         co_return Right(std::move(authors));
     } catch (const std::exception& error) {
-        co_return Left(ServerFailure::fromException(error));
+        const ServerFailure failure = ServerFailure::fromException(error);
+        api_.logRejectedAnswer("GET", kAuthorsPath, failure);
+        co_return Left(failure);
     }
 }

@@ -27,7 +27,9 @@ QCoro::Task<Either<ServerFailure, QList<BookModel>>> BookRemoteDataSource::getBo
     try {
         co_return Right(parseItems(answer.right()));
     } catch (const std::exception& error) {
-        co_return Left(ServerFailure::fromException(error));
+        const ServerFailure failure = ServerFailure::fromException(error);
+        api_.logRejectedAnswer("GET", path, failure);
+        co_return Left(failure);
     }
 }
 

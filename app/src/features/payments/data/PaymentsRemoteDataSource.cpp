@@ -21,7 +21,9 @@ QCoro::Task<Either<ServerFailure, QList<PaymentModel>>> PaymentsRemoteDataSource
             payments.append(PaymentModel::fromMap(item));
         co_return Right(std::move(payments));
     } catch (const std::exception& error) {
-        co_return Left(ServerFailure::fromException(error));
+        const ServerFailure failure = ServerFailure::fromException(error);
+        api_.logRejectedAnswer("GET", kOrderHistoryPath, failure);
+        co_return Left(failure);
     }
 }
 
@@ -40,6 +42,8 @@ PaymentsRemoteDataSource::checkPayments(qint64 id) {
             co_return Right(std::optional<BookModel>());
         co_return Right(std::optional<BookModel>(items.first()));
     } catch (const std::exception& error) {
-        co_return Left(ServerFailure::fromException(error));
+        const ServerFailure failure = ServerFailure::fromException(error);
+        api_.logRejectedAnswer("GET", path, failure);
+        co_return Left(failure);
     }
 }
