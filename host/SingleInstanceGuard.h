@@ -10,15 +10,25 @@ public:
     // The program's fixed application identifier.
     static inline const QString kApplicationId = QStringLiteral("uz.varaqon.ebook");
 
+    enum class Outcome {
+        acquired,        // this process is the only instance
+        anotherRunning,  // another instance holds the guard
+        failed,          // the guard could not be set up at all (see error())
+    };
+
     explicit SingleInstanceGuard(const QString& key);
     ~SingleInstanceGuard();
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;
     SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
+    Outcome outcome() const { return outcome_; }
     // True when this process is the only instance.
-    bool acquired() const { return acquired_; }
+    bool acquired() const { return outcome_ == Outcome::acquired; }
+    // What failed, for Outcome::failed: "cannot open the instance lock <path>: <reason>".
+    const QString& error() const { return error_; }
 
 private:
-    bool acquired_ = false;
+    Outcome outcome_ = Outcome::failed;
+    QString error_;
     int fd_ = -1;
 };

@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
     // Console, COM and the single-instance event, before Qt starts.
     Win32Host host(instanceKey().toStdWString());
     if (!host.isOnlyInstance()) {
-        fail(QStringLiteral("another instance is already running"));
+        fail(host.instanceFailure().empty() ? QStringLiteral("another instance is already running")
+                                            : QString::fromStdWString(host.instanceFailure()));
         return kExitFailure;
     }
 #endif
@@ -116,9 +117,15 @@ int main(int argc, char** argv) {
 
 #ifndef _WIN32
     SingleInstanceGuard guard(instanceKey());
-    if (!guard.acquired()) {
-        fail(QStringLiteral("another instance is already running"));
-        return kExitFailure;
+    switch (guard.outcome()) {
+        case SingleInstanceGuard::Outcome::acquired:
+            break;
+        case SingleInstanceGuard::Outcome::anotherRunning:
+            fail(QStringLiteral("another instance is already running"));
+            return kExitFailure;
+        case SingleInstanceGuard::Outcome::failed:
+            fail(guard.error());
+            return kExitFailure;
     }
 #endif
 

@@ -16,6 +16,8 @@ public:
     explicit Win32Host(const std::wstring& instanceName);
 
     bool isOnlyInstance() const { return instance_.acquired(); }
+    // Why the single-instance guard could not be set up; empty when another instance runs.
+    const std::wstring& instanceFailure() const { return instance_.failure(); }
     bool hasConsole() const { return console_; }
     bool comInitialized() const { return com_.initialized(); }
 

@@ -14,7 +14,11 @@ public:
 
     // False when another process holds the event, or it could not be created.
     bool acquired() const { return event_ != nullptr; }
+    // Why the event could not be created ("cannot open the instance lock <name>: <reason>");
+    // empty when it was created or another process holds it.
+    const std::wstring& failure() const { return failure_; }
 
 private:
     void* event_ = nullptr;
+    std::wstring failure_;
 };
