@@ -1,5 +1,4 @@
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -7,6 +6,7 @@
 #include "FakeConnectivityWatcher.h"
 #include "ShellFixture.h"
 #include "SimulatorProcess.h"
+#include "VirtualClock.h"
 #include "core/data/AppConfig.h"
 #include "core/theme/AppTheme.h"
 #include "core/theme/ThemeBloc.h"
@@ -154,15 +154,18 @@ TEST_F(HomeShell, MessageBoxHidesAfterTwoSecondsAndItsCloseButtonLeavesADialogOp
     QObject* box = object("snackBar");
     ASSERT_NE(box, nullptr);
 
-    QElapsedTimer clock;
-    clock.start();
+    VirtualClock clock;
+    AppSnackBar::instance().setClock(&clock);
+    const auto systemClockAgain = qScopeGuard([] { AppSnackBar::instance().setClock(nullptr); });
     AppSnackBar::instance().showFailure(QStringLiteral("Xato"));
     ASSERT_TRUE(waitUntil([&] { return box->property("visible").toBool(); }));
     EXPECT_FALSE(item("snackBarTitle")->isVisible());  // an empty title takes no line
     EXPECT_TRUE(item("snackBarMessage")->isVisible());
-    ASSERT_TRUE(waitUntil([&] { return !box->property("visible").toBool(); }, 4000));
-    EXPECT_GE(clock.elapsed(), AppSnackBar::kShowDurationMs - 50);
-    EXPECT_LT(clock.elapsed(), AppSnackBar::kShowDurationMs + 1000);
+    clock.advance(std::chrono::milliseconds(AppSnackBar::kShowDurationMs - 1));
+    settle();
+    EXPECT_TRUE(box->property("visible").toBool());
+    clock.advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(waitUntil([&] { return !box->property("visible").toBool(); }));
 
     QObject* dialog = openAboutDialog();
     AppSnackBar::instance().showSuccess(QStringLiteral("Saqlandi"), QStringLiteral("Tayyor"));
@@ -343,8 +346,14 @@ TEST_F(HomeShell, RootListenersReportALostConnectionAndReloadTheCatalogueForANew
     EXPECT_FALSE(box.shown());
 
     auto catalogueFetches = [&] { return simulator.requests("/api/v2/media").size(); };
+    // Every call that was started has ended and its answer has been taken.
+    auto settleCalls = [&] {
+        drainEvents();
+        ASSERT_TRUE(waitUntil([&] { return registry.get<ApiService>().pendingCalls() == 0; }));
+        drainEvents();
+    };
     ASSERT_TRUE(waitUntil([&] { return catalogueFetches() > 0; }));  // the start
-    QTest::qWait(300);
+    settleCalls();
     const size_t atStart = catalogueFetches();
 
     root->authBloc()->login(QStringLiteral("demo@varaqon.uz"), QStringLiteral("demo12345"));
@@ -354,7 +363,7 @@ TEST_F(HomeShell, RootListenersReportALostConnectionAndReloadTheCatalogueForANew
     root->authBloc()->logout();
     ASSERT_TRUE(waitUntil([&] { return !root->authBloc()->authenticated(); }));
     EXPECT_TRUE(waitUntil([&] { return catalogueFetches() == atStart + 4; }));
-    QTest::qWait(300);
+    settleCalls();
     EXPECT_EQ(catalogueFetches(), atStart + 4);
 }
 

@@ -1,5 +1,6 @@
 #include "main/AppRoot.h"
 
+#include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -42,6 +43,10 @@
 #include "services/DeviceInfoService.h"
 #include "utils/FileService.h"
 #include "utils/Localization.h"
+
+namespace {
+Q_LOGGING_CATEGORY(lcRoot, "ebook.root")
+}  // namespace
 
 AppRoot::AppRoot(ServiceLocator& registry, WindowControls* windowControls, QObject* parent)
     : QObject(parent), registry_(registry), windowControls_(windowControls) {
@@ -220,6 +225,14 @@ QString AppRoot::screenshotScene() const {
 void AppRoot::signInForScreenshot() {
     if (authBloc_ == nullptr || screenshotScene().isEmpty())
         return;
+    // The account in the environment is the simulator's demo account; it is never sent to
+    // another server than a simulator on this machine.
+    const QString api = AppConfig::current().apiBaseUrl;
+    if (!AppConfig::isLoopback(api)) {
+        qCWarning(lcRoot).noquote()
+            << "The screenshot sign-in is only made against a local simulator, not" << api;
+        return;
+    }
     authBloc_->login(qEnvironmentVariable("EBOOK_SCREENSHOT_USER"),
                      qEnvironmentVariable("EBOOK_SCREENSHOT_PASSWORD"));
 }

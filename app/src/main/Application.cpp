@@ -79,10 +79,10 @@ QCoro::Task<> Application::runStartUpSequence() {
 }
 
 void Application::applyStartLocaleOverride() {
-    // For screenshots of a chosen language (scripts/screenshot runs in a throw-away profile).
+    // For screenshots of a chosen language; shown for this run only, never saved.
     const QString locale = qEnvironmentVariable("EBOOK_START_LOCALE");
     if (!locale.isEmpty())
-        Localization::instance().setLocale(locale);
+        Localization::instance().showLocale(locale);
 }
 
 QCoro::Task<> Application::countThisStart() {
@@ -161,14 +161,15 @@ void Application::installTranslator(QQmlEngine* engine) {
 }
 
 void Application::applyStartPageAndTheme() {
-    // For screenshots of a chosen page and theme (scripts/screenshot).
+    // For screenshots of a chosen page and theme (scripts/screenshot); the user's stored
+    // choices are left alone.
     bool isNumber = false;
     const int page = qEnvironmentVariableIntValue("EBOOK_START_PAGE", &isNumber);
     if (isNumber)
         appRoot_->navigationBloc().select(page);
     const QString theme = qEnvironmentVariable("EBOOK_START_THEME");
     if (!theme.isEmpty())
-        appRoot_->themeBloc().change(theme == QStringLiteral("dark"));
+        appRoot_->themeBloc().show(theme == QStringLiteral("dark"));
 }
 
 bool Application::mountApplicationRoot() {

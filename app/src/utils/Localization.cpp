@@ -28,6 +28,12 @@ void Localization::setLocale(const QString& locale) {
     load(chosen);
 }
 
+void Localization::showLocale(const QString& locale) {
+    const QString chosen = kSupportedLocales.contains(locale) ? locale : kFallbackLocale;
+    if (chosen != locale_ || texts_.empty())
+        load(chosen);
+}
+
 void Localization::load(const QString& locale) {
     locale_ = locale;
     texts_ = TranslationLoader::load(translationsPath_, locale)

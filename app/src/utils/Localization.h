@@ -30,6 +30,8 @@ public:
     QString languageCode() const { return locale_.section(QLatin1Char('_'), 0, 0); }
     // Switches the language and saves it for the next start.
     void setLocale(const QString& locale);
+    // Switches the language for this run only; the saved choice stays as it is.
+    void showLocale(const QString& locale);
 
     // The text of a key in the current language; the key itself when it is missing. (Not "tr":
     // QObject already has a static tr() that would silently take a plain C string.)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QJSEngine>
 
@@ -293,4 +294,34 @@ TEST_F(AuthBlocTest, ScreensDriveItFromJavaScriptWithoutSeeingTheToken) {
     EXPECT_TRUE(engine.evaluate("authBloc.signedIn && authBloc.authenticated").toBool());
     EXPECT_TRUE(engine.evaluate("authBloc.user.token === undefined").toBool());
     EXPECT_EQ(bodies("/api/v2/auth").back().at("version"), "2.0.5");
+}
+
+TEST_F(AuthBlocTest, ASignInWhoseSessionCannotBeStoredLeavesNoHalfSession) {
+    UntypedBox& box = store->openUntypedBox(QStringLiteral("pref_box"));
+    // The disk takes the token, then refuses the user record.
+    const QByteArray userRow = BoxKey(AppPref::kUser).toCbor().toCbor().toHex();
+    const QByteArray trigger =
+        "CREATE TEMP TRIGGER refuse_user BEFORE INSERT ON main.records "
+        "WHEN NEW.id = x'" +
+        userRow + "' BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END";
+    ASSERT_EQ(sqlite3_exec(box.file().handle(), trigger.constData(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    Outcome outcome;
+    run(AuthEvents::Login{loginModel("demo@varaqon.uz", "demo12345"), outcome.callbacks()},
+        outcome);
+
+    EXPECT_EQ(outcome.successes, 0);
+    ASSERT_EQ(outcome.errors.size(), 1);
+    EXPECT_TRUE(outcome.errors[0].contains("full")) << outcome.errors[0].toStdString();
+    EXPECT_EQ(bloc.state().status, SubmissionStatus::failure);
+    EXPECT_NE(bloc.state().authenticationStatus, AuthenticationStatus::authenticated);
+    EXPECT_FALSE(bloc.state().user.has_value());
+    EXPECT_FALSE(box.containsKey(AppPref::kToken));
+    EXPECT_FALSE(box.containsKey(AppPref::kUser));
+    // The next start finds nobody signed in, and requests carry no token.
+    bloc.add(AuthEvents::UserChecked{});
+    drainEvents();
+    EXPECT_FALSE(bloc.state().user.has_value());
+    EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
 }

@@ -22,9 +22,11 @@ BookModel owned(qint64 id, const QString& title, const QString& mtype = "book") 
 }  // namespace
 
 TEST_F(BookLocalDataSourceTest, MergeKeepsLocalFlagsSkipsQqAndDeletesNothing) {
-    world.seed({book(1, "Old title"), book(2, "Downloaded"), book(3, "Plain", "audiobook")});
+    world.seed({book(1, "Old title"), book(2, "Downloaded"), book(3, "Plain", "audiobook"),
+                book(6, "Downloaded, old title")});
     await(store.addToFavorite(1));
     await(store.addToDownloads(2));
+    await(store.addToDownloads(6));
     const BookEntity untouched = stored(3);
 
     bool sawWrite = false;
@@ -33,13 +35,16 @@ TEST_F(BookLocalDataSourceTest, MergeKeepsLocalFlagsSkipsQqAndDeletesNothing) {
     });
     await(store.putAll({with(book(1, "New title"), [](BookModel& b) { b.purchased = 1; }),
                         with(book(4, "Qoraqalpoq"), [](BookModel& b) { b.lang = "qq"; }),
-                        book(5, "First copy"), book(5, "Second copy", "app")}));
+                        book(5, "First copy"), book(5, "Second copy", "app"),
+                        book(6, "Downloaded, new title")}));
 
     EXPECT_TRUE(sawWrite);
     EXPECT_EQ(stored(1).title, "New title");
     EXPECT_TRUE(stored(1).isFavorite);
     EXPECT_EQ(stored(1).purchased, 1);
     EXPECT_TRUE(stored(2).downloaded) << "absent from the list: stays as it was";
+    EXPECT_EQ(stored(6).title, "Downloaded, new title");
+    EXPECT_TRUE(stored(6).downloaded) << "listed again: keeps its downloaded flag";
     EXPECT_EQ(stored(3), untouched);
     EXPECT_FALSE(store.getBookById(4).has_value()) << "qq titles are never kept";
     EXPECT_EQ(stored(5).title, "Second copy") << "a later duplicate wins";

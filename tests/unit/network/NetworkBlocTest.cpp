@@ -24,10 +24,11 @@ protected:
     bool reachesType(NetworkType expected) {
         return waitUntil([&] { return bloc.state().networkType == expected; });
     }
-    // Waits for the simulator to see the check and for its answer to be taken.
+    // Waits for the simulator to see the check and for the state machine to take its answer.
     void awaitCheckAnswered(std::size_t checks) {
         ASSERT_TRUE(waitUntil([&] { return simulator.requests(kCheckPath).size() >= checks; }));
-        waitUntil([] { return false; }, 300);
+        ASSERT_TRUE(waitUntil([&] { return api.pendingCalls() == 0; }));
+        drainEvents();
     }
 
     SimulatorProcess& simulator = SimulatorProcess::shared();

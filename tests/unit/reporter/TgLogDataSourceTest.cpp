@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
+#include <initializer_list>
 
 #include "../api/ApiTestSupport.h"
 #include "AsyncTest.h"
@@ -53,9 +55,15 @@ protected:
         return texts;
     }
 
-    // Lets outstanding reports arrive, so that a test also sees reports that should not exist.
-    void settle() {
-        waitUntil([] { return false; }, 300);
+    // Lets every report that was started arrive, so that a test also sees reports that should
+    // not exist: queued reports are started, then every call of the clients has ended.
+    static void settle(std::initializer_list<const ApiService*> clients) {
+        drainEvents();
+        ASSERT_TRUE(waitUntil([&] {
+            return std::all_of(clients.begin(), clients.end(),
+                               [](const ApiService* api) { return api->pendingCalls() == 0; });
+        }));
+        drainEvents();
     }
 
     SimulatorProcess& simulator = SimulatorProcess::shared();
@@ -76,7 +84,7 @@ TEST_F(TgLogDataSourceTest, ErrorAnswerSendsOneReportWithTheAnswerButNotTheReque
     ASSERT_TRUE(result.isLeft());
 
     ASSERT_TRUE(waitUntil([&] { return simulator.chatMessages().size() == 1; }));
-    settle();
+    settle({&api});
     const Json messages = simulator.chatMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0]["token"], "1234:test-token");
@@ -121,7 +129,7 @@ TEST_F(TgLogDataSourceTest, ReportsThatCannotBeSentAreDroppedWithoutAnotherRepor
     auto silent = makeReporter(quiet);
     EXPECT_FALSE(await(silent->sendLogToTelegram(log)));
 
-    settle();
+    settle({&api, &quiet});
     EXPECT_EQ(simulator.requests("/chat").size(), 1u);
     EXPECT_TRUE(simulator.chatMessages().empty());
 }
@@ -141,7 +149,7 @@ TEST_F(TgLogDataSourceTest, ProcessHooksReportEngineErrorsAndAsyncErrorsAndStill
     ErrorHooks::reportAsyncError("database <locked>", "#0 open<int>()\n#1 main");
 
     ASSERT_TRUE(waitUntil([&] { return simulator.chatMessages().size() >= 2; }));
-    settle();
+    settle({&api});
     TgLogDataSource::uninstallProcessHooks();
     qInstallMessageHandler(handlerBeforeTest);
 

@@ -19,6 +19,10 @@ QCoro::Task<> ThemeBloc::onEvent(ThemeEvent event) {
         emitState(ThemeState{AppPref::getBool(AppPref::kIsNight)});
         co_return;
     }
+    if (const auto* shown = std::get_if<theme_event::ThemeShown>(&event)) {
+        emitState(ThemeState{shown->night});
+        co_return;
+    }
     const bool night = std::get<theme_event::ThemeChanged>(event).night;
     QPointer<ThemeBloc> self(this);
     co_await AppPref::putBool(AppPref::kIsNight, night);

@@ -18,6 +18,8 @@ public:
 
     Q_INVOKABLE void load() { add(theme_event::ThemeGet{}); }
     Q_INVOKABLE void change(bool night);
+    // Shows the theme for this run only, leaving the stored choice alone (screenshots).
+    void show(bool night) { add(theme_event::ThemeShown{night}); }
     // The header's theme button: switches to the opposite of the last chosen theme. Each press
     // flips the previous press's choice, so quick presses never collapse into one.
     Q_INVOKABLE void toggle();

@@ -9,6 +9,11 @@ struct ThemeGet {};
 struct ThemeChanged {
     bool night = false;
 };
+// Shows a theme for this run without storing it.
+struct ThemeShown {
+    bool night = false;
+};
 }  // namespace theme_event
 
-using ThemeEvent = std::variant<theme_event::ThemeGet, theme_event::ThemeChanged>;
+using ThemeEvent =
+    std::variant<theme_event::ThemeGet, theme_event::ThemeChanged, theme_event::ThemeShown>;

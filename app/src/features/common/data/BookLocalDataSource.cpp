@@ -1,5 +1,6 @@
 #include "features/common/data/BookLocalDataSource.h"
 
+#include <QLoggingCategory>
 #include <algorithm>
 
 #include "core/data/ServiceLocator.h"
@@ -12,6 +13,8 @@
 #include "utils/Translate.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcCatalogue, "ebook.catalogue")
 
 const QString kSkippedLang = QStringLiteral("qq");
 const QString kBook = QStringLiteral("book");
@@ -62,7 +65,9 @@ QCoro::Task<> BookLocalDataSource::putAll(QList<BookModel> list) {
         if (!stored || !(*stored == book))
             writes.emplace_back(std::move(key), std::move(book));
     }
+    const qsizetype written = static_cast<qsizetype>(writes.size());
     co_await box_.putAll(std::move(writes));
+    qCInfo(lcCatalogue) << "catalogue stored:" << box_.size() << "titles," << written << "written";
     emit changed(true);
 }
 

@@ -1,14 +1,19 @@
 #include "features/common/presentation/AppSnackBar.h"
 
-AppSnackBar::AppSnackBar(QObject* parent) : QObject(parent) {
-    hideTimer_.setSingleShot(true);
-    hideTimer_.setInterval(kShowDurationMs);
-    connect(&hideTimer_, &QTimer::timeout, this, &AppSnackBar::hide);
-}
+#include <QPointer>
+#include <chrono>
+
+#include "core/usecases/Clock.h"
+
+AppSnackBar::AppSnackBar(QObject* parent) : QObject(parent), clock_(&SystemClock::instance()) {}
 
 AppSnackBar& AppSnackBar::instance() {
     static AppSnackBar* snackBar = new AppSnackBar();
     return *snackBar;
+}
+
+void AppSnackBar::setClock(Clock* clock) {
+    clock_ = clock != nullptr ? clock : &SystemClock::instance();
 }
 
 void AppSnackBar::showFailure(const QString& message, const QString& title) {
@@ -20,7 +25,6 @@ void AppSnackBar::showSuccess(const QString& content, const QString& title) {
 }
 
 void AppSnackBar::hide() {
-    hideTimer_.stop();
     if (!shown_)
         return;
     shown_ = false;
@@ -32,6 +36,13 @@ void AppSnackBar::show(SnackBarType type, const QString& title, const QString& m
     type_ = type;
     title_ = title;
     message_ = message;
-    hideTimer_.start();
+    hideWhenDue(++shownCount_);
     emit changed();
+}
+
+QCoro::Task<> AppSnackBar::hideWhenDue(quint64 shownAs) {
+    QPointer<AppSnackBar> self(this);
+    co_await clock_->sleep(std::chrono::milliseconds(kShowDurationMs));
+    if (self && self->shownCount_ == shownAs)
+        self->hide();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include "features/common/presentation/SnackBarType.h"
+
+class Clock;
 
 // The program's message box: one message at a time near the top of the window, hidden by its
 // close button or by itself after two seconds. The application root draws it above dialogs;
@@ -35,15 +37,22 @@ public:
                                  const QString& title = QString());
     Q_INVOKABLE void hide();
 
+    // The clock that times the two seconds; nullptr: the system clock.
+    void setClock(Clock* clock);
+
 signals:
     void changed();
 
 private:
     void show(SnackBarType type, const QString& title, const QString& message);
+    // Hides the message shown as number `shownAs` once its time is up, unless another
+    // message has replaced it meanwhile.
+    QCoro::Task<> hideWhenDue(quint64 shownAs);
 
     bool shown_ = false;
     SnackBarType type_ = SnackBarType::failure;
     QString title_;
     QString message_;
-    QTimer hideTimer_;
+    quint64 shownCount_ = 0;
+    Clock* clock_;
 };
