@@ -261,9 +261,12 @@ int main() {
         {"comIsApartmentThreaded", comIsApartmentThreaded},
         {"stackTraceNamesThisProgram", stackTraceNamesThisProgram},
     };
+    // Unbuffered, so a test that brings the process down still leaves its name in the log.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     int passed = 0;
     int failed = 0;
     for (const auto& [name, run] : tests) {
+        std::printf("[ RUN      ] %s\n", name);
         const int before = failures;
         run();
         const bool ok = failures == before;
