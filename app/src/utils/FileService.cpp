@@ -264,6 +264,12 @@ QString FileService::lastUrlSegment(const QString& url) {
     return safeFileName(url);
 }
 
+bool FileService::staysInFolder(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QLatin1Char(':'));
+}
+
 QString FileService::safeFileName(const QString& name) {
     // File names come from server data: only the last segment is used, and names that would
     // leave the folder ("..", ".") or are empty are replaced.

@@ -70,6 +70,9 @@ public:
     static QString normalise(const QString& path);
     // The last segment (split at "/" and "\\") of a name from outside, never "." or "..".
     static QString safeFileName(const QString& name);
+    // Whether a file name from outside stays inside the folder it is written to: not empty,
+    // not "." or "..", no "/" or "\\", no ":" (a drive letter or an alternate stream).
+    static bool staysInFolder(const QString& name);
 
 private:
     FileService() = default;
