@@ -80,10 +80,15 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
     if (platform.audioPlayback) {
         registry.registerLazy<AudioPlaybackService>(
             [audio = platform.audioPlayback] { return unowned(audio); });
+        // The player asks the download queue for the next track while one plays.
         registry.registerEager<PlayerBloc>([&registry] {
-            return std::make_shared<PlayerBloc>(
-                registry.get<AudioPlaybackService>(), SystemClock::instance(),
-                PlayerBloc::NextTrackDownload(), playerErrorReporter(registry));
+            DownloadBloc& downloads = registry.get<DownloadBloc>();
+            auto downloadNext = [&downloads](qint64 bookId, QString url, qint64 fileSize) {
+                downloads.add(download_event::CheckAndDownload{bookId, std::move(url), fileSize});
+            };
+            return std::make_shared<PlayerBloc>(registry.get<AudioPlaybackService>(),
+                                                SystemClock::instance(), std::move(downloadNext),
+                                                playerErrorReporter(registry));
         });
     }
     registry.registerEager<NavigationBloc>([] { return std::make_shared<NavigationBloc>(); });

@@ -48,6 +48,16 @@ QString AudioTrackListModel::downloadUrl(int row) const {
     return tasIx_ ? track.tasixUrl : track.awsUrl;
 }
 
+QString AudioTrackListModel::queueUrl(int row) const {
+    // The first track is fetched from its preferred address when an audiobook opens, which
+    // may be the other one than the row's own button uses.
+    const QString own = downloadUrl(row);
+    if (own.isEmpty() || downloads_.queue.contains(own))
+        return own;
+    const QString preferred = tracks_[row].preferredUrl();
+    return downloads_.queue.contains(preferred) ? preferred : own;
+}
+
 bool AudioTrackListModel::fileExists(const AudioItemEntity& track) const {
     return FileService::instance().existsAudio(bookId_, track.getAwsName());
 }
@@ -119,7 +129,7 @@ QVariant AudioTrackListModel::data(const QModelIndex& index, int role) const {
         return {};
     const int row = index.row();
     const AudioItemEntity& track = tracks_[row];
-    const QString url = downloadUrl(row);
+    const QString url = queueUrl(row);
     const bool running = !url.isEmpty() && url == downloads_.currentUrl;
     switch (role) {
         case TrackIdRole:

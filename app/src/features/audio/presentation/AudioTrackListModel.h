@@ -47,6 +47,8 @@ public:
     // The address a row downloads from: the TAS-IX one on a TAS-IX network, else the internet one.
     void setTasIxNetwork(bool tasIx);
     QString downloadUrl(int row) const;
+    // The address of the row's track in the queue when it is queued, else its download address.
+    QString queueUrl(int row) const;
     void setDownloads(const Downloads& downloads);
     void setSelectedTrack(qint64 trackId);
     // Looks for the track files again (after a download or a deletion).

@@ -7,6 +7,7 @@
 #include "features/books/presentation/JsCallback.h"
 #include "features/common/data/DownloadErrorText.h"
 #include "utils/FileService.h"
+#include "utils/Localization.h"
 
 using namespace download_event;
 
@@ -148,6 +149,12 @@ QCoro::Task<> DownloadBloc::startNextIfIdle(DownloadState next) {
 
 QCoro::Task<> DownloadBloc::transfer(DownloadModel model) {
     QPointer<DownloadBloc> self(this);
+    if (!FileService::staysInFolder(model.fileName)) {
+        // The name comes from the shop: one that would leave the audiobook's folder is never
+        // written.
+        add(Stopped{model.url, trKey("audio.bad_file_name", {model.fileName})});
+        co_return;
+    }
     auto running = std::make_shared<Transfer>();
     transfers_[model.url] = running;
     files_.openAudioDir(model.bookId);
