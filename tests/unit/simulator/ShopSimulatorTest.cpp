@@ -169,6 +169,37 @@ TEST(ShopSimulator, TheLongBookHasThreeThousandPagesInSixtyChapters) {
     sqlite3_close(db);
 }
 
+// Every audiobook has tracks with unique ids whose files are WAV of the announced size and
+// length; the last audiobook of the catalogue is the long one with 200 tracks.
+TEST(ShopSimulator, AudiobookTracksAreWavFilesAndTheLongAudiobookHasTwoHundred) {
+    auto& simulator = SimulatorProcess::shared();
+    const Json list = getJson(simulator, "/api/v2/media?limit=1000&fields=id&mtype=audiobook");
+    ASSERT_GE(list["items"].size(), 2u);
+    std::set<std::int64_t> trackIds;
+    std::size_t total = 0;
+    for (const auto& audiobook : list["items"]) {
+        const std::int64_t id = audiobook["id"];
+        const Json details =
+            getJson(simulator, QStringLiteral("/api/v1/audio/%1?expand=items").arg(id));
+        for (const auto& track : details["items"])
+            trackIds.insert(track["id"].get<std::int64_t>());
+        total += details["items"].size();
+        const bool last = audiobook == list["items"].back();
+        if (last)
+            EXPECT_EQ(details["items"].size(), 200u);
+        else
+            EXPECT_LE(details["items"].size(), 8u) << id;
+        if (audiobook != list["items"].front() && !last)
+            continue;
+        const Json& track = details["items"].back();
+        const auto file = simulator.fetch(QString::fromStdString(track["aws_url"]));
+        ASSERT_EQ(file.status, 200);
+        EXPECT_TRUE(file.body.startsWith("RIFF")) << id;
+        EXPECT_EQ(file.body.size(), track["file_size"].get<qint64>()) << id;
+    }
+    EXPECT_EQ(trackIds.size(), total) << "track ids are unique across audiobooks";
+}
+
 TEST(ShopSimulator, ArmedFaultsHitOnlyTheirCountAndPrefix) {
     auto& simulator = SimulatorProcess::shared();
     simulator.armFault("/api/v2/media", "http500", 1);

@@ -19,6 +19,8 @@ public:
     // with exactly kLongBookPages pages in 60 chapters.
     static constexpr std::int64_t kLongBookId = 185;
     static constexpr int kLongBookPages = 3000;
+    // The long audiobook, the last audiobook of the catalogue (highest id), has this many tracks.
+    static constexpr int kLongAudiobookTracks = 200;
 
     Catalogue() = default;
     Catalogue(std::vector<MediaItem> items, std::vector<Author> authors,

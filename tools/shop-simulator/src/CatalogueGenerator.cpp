@@ -116,6 +116,13 @@ public:
         for (std::int64_t id = 1; id <= CatalogueGenerator::kMediaCount; ++id) {
             items_.push_back(buildItem(id, featured.count(id) > 0));
         }
+        // The long audiobook: the last one of the catalogue.
+        for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+            if (item->mtype == "audiobook") {
+                buildTracks(*item, Catalogue::kLongAudiobookTracks);
+                break;
+            }
+        }
         countAuthorTitles();
         return Catalogue(std::move(items_), std::move(authors_), std::move(tracks_),
                          std::move(chapters_));
@@ -209,21 +216,23 @@ private:
         chapters_[item.id] = std::move(chapters);
     }
 
-    void buildTracks(MediaItem& item) {
+    // An audiobook has 3 to 8 tracks unless a count is given.
+    void buildTracks(MediaItem& item, int trackCount = 0) {
         Random random = Random::forKey(seed_, item.id, kTrackSalt);
         std::vector<AudioTrack> tracks;
         std::string contents;
-        const int count = random.between(3, 8);
+        const int draw = random.between(3, 8);
+        const int count = trackCount > 0 ? trackCount : draw;
         for (int n = 1; n <= count; ++n) {
             AudioTrack track;
-            track.id = item.id * 100 + n;
+            track.id = item.id * 1000 + n;  // unique across audiobooks, up to 999 tracks each
             track.audiobookId = item.id;
             track.order = n;
             track.seconds = random.between(3, 10);
             track.tasIx = item.id % 2 == 0;
             track.title = TextComposer::trackTitle(item.script, n, random);
             char name[32];
-            std::snprintf(name, sizeof name, "track%02d.wav", n);
+            std::snprintf(name, sizeof name, count > 99 ? "track%03d.wav" : "track%02d.wav", n);
             track.fileName = name;
             const std::string path = "/audio/" + std::to_string(item.id) + "/" + track.fileName;
             track.tasixUrl = base_ + "/files/tasix" + path;
