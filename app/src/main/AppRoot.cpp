@@ -18,6 +18,7 @@
 #include "features/auth/presentation/AuthBloc.h"
 #include "features/books/data/BookRepository.h"
 #include "features/books/presentation/BookBloc.h"
+#include "features/books/presentation/BookPageRouter.h"
 #include "features/books/presentation/SearchBloc.h"
 #include "features/common/data/BookLocalDataSource.h"
 #include "features/common/data/NetworkRepositoryImpl.h"
@@ -31,6 +32,7 @@
 #include "features/navigator/presentation/NavigationBloc.h"
 #include "features/navigator/presentation/SearchFocusNode.h"
 #include "features/navigator/presentation/SearchTextController.h"
+#include "features/payments/presentation/PaymentsBloc.h"
 #include "features/sarvoz/presentation/SarvozBloc.h"
 #include "features/settings/presentation/LanguageSwitch.h"
 #include "features/shop/presentation/ShoppingBloc.h"
@@ -96,6 +98,10 @@ void AppRoot::createStateMachines() {
                 new BookBloc(*books, *store, *audio, QStringLiteral("book"), PageType::none, this);
         }
         shoppingBloc_ = new ShoppingBloc(*books, *store, this);
+    }
+    if (bookBloc_ != nullptr) {
+        if (auto* payments = fromRegistry<PaymentsBloc>())
+            bookPage_ = new BookPageRouter(*bookBloc_, *payments, this);
     }
 }
 
@@ -179,6 +185,7 @@ void AppRoot::install(QQmlEngine& engine) {
         {QStringLiteral("shoppingBloc"), shoppingBloc_},
         {QStringLiteral("playerBloc"), playerBloc_},
         {QStringLiteral("audioBloc"), audioBloc_},
+        {QStringLiteral("bookPage"), bookPage_},
         {QStringLiteral("languageSwitch"), languageSwitch_},
         {QStringLiteral("appImages"), imageLoader_},
         {QStringLiteral("snackBar"), &AppSnackBar::instance()},

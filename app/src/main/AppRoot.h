@@ -11,6 +11,7 @@ class AppTheme;
 class AudioBloc;
 class AuthBloc;
 class BookBloc;
+class BookPageRouter;
 class HeaderSearch;
 class LanguageSwitch;
 class NavigationBarModel;
@@ -83,6 +84,7 @@ public:
     SarvozBloc* sarvozBloc() const { return sarvozBloc_; }
     PlayerBloc* playerBloc() const { return playerBloc_; }
     AudioBloc* audioBloc() const { return audioBloc_; }
+    BookPageRouter* bookPage() const { return bookPage_; }
 
 private:
     template <typename T>
@@ -103,6 +105,7 @@ private:
     AuthBloc* authBloc_ = nullptr;
     BookBloc* bookBloc_ = nullptr;
     ShoppingBloc* shoppingBloc_ = nullptr;
+    BookPageRouter* bookPage_ = nullptr;
     NavigationBarModel* navigationBar_ = nullptr;
     HeaderSearch* headerSearch_ = nullptr;
     LanguageSwitch* languageSwitch_ = nullptr;

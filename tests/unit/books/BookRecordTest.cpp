@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSvgRenderer>
+
 #include "core/storage/BoxStoreError.h"
 #include "features/audio/data/AudioItemModelAdapter.h"
 #include "features/audio/data/AudioModel.h"
@@ -191,9 +193,13 @@ TEST(OrderRecords, MediaIsRequiredAndWrittenAsJsonTexts) {
     EXPECT_EQ(map["entered"], "");
     EXPECT_THROW(PaymentModel::fromMap(Json::parse(R"({"order_id": 1})")), RecordFormatError);
 
-    EXPECT_EQ(PaymentEntity::iconFor("y"), "assets/icons/payments/payme.png");
-    EXPECT_EQ(PaymentEntity::iconFor("c"), "assets/icons/payments/click.png");
-    EXPECT_EQ(PaymentEntity::iconFor("zz"), "assets/icons/payments/visa.png");
+    EXPECT_EQ(PaymentEntity::iconFor("y"), "assets/icons/payments/payme.svg");
+    EXPECT_EQ(PaymentEntity::iconFor("c"), "assets/icons/payments/click.svg");
+    EXPECT_EQ(PaymentEntity::iconFor("zz"), "assets/icons/payments/visa.svg");
+    for (const char* paysys : {"c", "j", "y", "u", "n"}) {
+        const QString icon = PaymentEntity::iconFor(QString::fromLatin1(paysys));
+        EXPECT_TRUE(QSvgRenderer(QStringLiteral(":/") + icon).isValid()) << icon.toStdString();
+    }
 }
 
 TEST(BookItemModel, TheFirstPayloadElementOrTheDefaults) {

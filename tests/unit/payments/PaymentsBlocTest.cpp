@@ -56,9 +56,11 @@ TEST(PaymentsBloc, PaymentChecksRunSideBySideUntilPurchasedOrSixtyPolls) {
     Payments payments(world, clock);
     QStringList errors;
     QList<qint64> succeeded;
+    QList<qint64> gaveUp;
     auto check = [&](qint64 id) {
         payments.bloc.add(CheckPayment{id, [&](const QString& text) { errors.append(text); },
-                                       [&succeeded, id] { succeeded.append(id); }});
+                                       [&succeeded, id] { succeeded.append(id); },
+                                       [&gaveUp, id] { gaveUp.append(id); }});
     };
     check(bought);
     check(unknown);
@@ -80,6 +82,8 @@ TEST(PaymentsBloc, PaymentChecksRunSideBySideUntilPurchasedOrSixtyPolls) {
     EXPECT_EQ(world.books->getBookById(bought)->purchased, 1);
     EXPECT_EQ(payments.bloc.state().status, SubmissionStatus::success);
 
+    // The other check's fourth poll may still be waiting for its answer.
+    ASSERT_TRUE(waitUntil([&] { return clock.pendingSleepers() == 1; }));
     while (payments.bloc.state().status != SubmissionStatus::failure &&
            start.secsTo(clock.now()) < 200) {
         clock.advance(3s);
@@ -93,6 +97,7 @@ TEST(PaymentsBloc, PaymentChecksRunSideBySideUntilPurchasedOrSixtyPolls) {
     EXPECT_EQ(pollsFor(simulator, unknown), PaymentsBloc::kMaxPolls);
     EXPECT_EQ(pollsFor(simulator, bought), 4);
     EXPECT_EQ(succeeded, QList<qint64>{bought});
+    EXPECT_EQ(gaveUp, QList<qint64>{unknown});
     EXPECT_TRUE(errors.isEmpty()) << "a check that gives up shows no message";
 
     // The order now leads the history.

@@ -41,6 +41,7 @@ TEST_F(ShoppingBlocTest, FirstStartShowsNothingThenTheFetchedShopNewestFirst) {
         EXPECT_FALSE(book.pricesum.isEmpty());
     }
     EXPECT_FALSE(world.books->getBoughtBooks(false, "", "").isEmpty());
+    EXPECT_EQ(shop.state().status, SubmissionStatus::success);
 }
 
 TEST_F(ShoppingBlocTest, AConditionalStartWithACachedListAsksNothingAndFailuresKeepTheList) {
@@ -56,6 +57,8 @@ TEST_F(ShoppingBlocTest, AConditionalStartWithACachedListAsksNothingAndFailuresK
     drainEvents(50);
     EXPECT_EQ(shown(), QList<qint64>{900});
     EXPECT_EQ(world.bookBox().size(), 1) << "a malformed answer merges nothing";
+    EXPECT_TRUE(waitUntil([&] { return shop.state().status == SubmissionStatus::failure; }))
+        << "so that an empty shop can say it could not fetch the catalogue";
 }
 
 TEST_F(ShoppingBlocTest, MediaChoicesSortingSearchAndTheFeaturedAuthorRestriction) {

@@ -13,8 +13,8 @@ class ServiceLocator {
 public:
     template <typename T>
     void registerLazy(std::function<std::shared_ptr<T>()> factory) {
-        entries_[typeid(T)] = Entry{[f = std::move(factory)] { return std::shared_ptr<void>(f()); },
-                                    nullptr};
+        entries_[typeid(T)] =
+            Entry{[f = std::move(factory)] { return std::shared_ptr<void>(f()); }, nullptr};
     }
 
     template <typename T>
@@ -29,6 +29,12 @@ public:
         return get<T>();
     }
 
+    // Forgets an entry (tests that lend their own objects to the process-wide registry).
+    template <typename T>
+    void unregister() {
+        entries_.erase(typeid(T));
+    }
+
     template <typename T>
     T& get() {
         auto it = entries_.find(typeid(T));
@@ -36,7 +42,8 @@ public:
             throw std::logic_error(std::string("service not registered: ") + typeid(T).name());
         }
         Entry& entry = it->second;
-        if (!entry.instance) entry.instance = entry.factory();
+        if (!entry.instance)
+            entry.instance = entry.factory();
         return *static_cast<T*>(entry.instance.get());
     }
 
@@ -68,4 +75,6 @@ private:
     std::unordered_map<std::type_index, Entry> entries_;
 };
 
-inline ServiceLocator& locator() { return ServiceLocator::global(); }
+inline ServiceLocator& locator() {
+    return ServiceLocator::global();
+}

@@ -10,6 +10,7 @@
 #include "features/authors/data/AuthorRepositoryImpl.h"
 #include "features/authors/domain/AuthorRepository.h"
 #include "features/common/data/BookLocalDataSource.h"
+#include "utils/Localization.h"
 
 using namespace author_event;
 
@@ -20,6 +21,9 @@ AuthorBloc::AuthorBloc(AuthorRepository& repository, AuthorLocalDataSource& loca
         if (!(previous.books == current.books))
             books_.setBooks(current.books);
     });
+    connect(this, &BlocBase::stateChanged, this, &AuthorBloc::textsChanged);
+    connect(&Localization::instance(), &Localization::localeChanged, this,
+            &AuthorBloc::textsChanged);
     track(connect(&catalogue_, &BookLocalDataSource::searched, this, [this](const SearchEntity& m) {
         if (m.pageType == PageType::authors)
             add(Search{m.query});

@@ -16,8 +16,9 @@ class BookLocalDataSource;
 // background. Author 14 is always shown last.
 class AuthorBloc : public Bloc<AuthorEvent, AuthorState> {
     Q_OBJECT
-    Q_PROPERTY(QVariantList authors READ authors NOTIFY stateChanged)
-    Q_PROPERTY(QVariantMap author READ author NOTIFY stateChanged)
+    // Names in the interface script: announced again when the interface language changes.
+    Q_PROPERTY(QVariantList authors READ authors NOTIFY textsChanged)
+    Q_PROPERTY(QVariantMap author READ author NOTIFY textsChanged)
     Q_PROPERTY(BookListModel* books READ books CONSTANT)
     Q_PROPERTY(SubmissionStatusNs::SubmissionStatus status READ status NOTIFY stateChanged)
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
@@ -46,6 +47,9 @@ public:
     // Author 14, when present, moved to the end.
     static QList<AuthorEntity> withLastAuthorAtEnd(QList<AuthorEntity> authors);
     static QVariantMap toVariantMap(const AuthorEntity& author);
+
+signals:
+    void textsChanged();
 
 protected:
     QCoro::Task<> onEvent(AuthorEvent event) override;

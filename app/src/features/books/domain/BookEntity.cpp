@@ -30,10 +30,14 @@ BookEntity BookEntity::copyWith(std::optional<bool> newRead, std::optional<qint6
 }
 
 double BookEntity::priceValue(const QString& text) {
+    return isPrice(text) ? text.trimmed().toDouble() : 0.0;
+}
+
+bool BookEntity::isPrice(const QString& text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     // "inf" and "nan" are no prices.
-    return ok && std::isfinite(value) ? value : 0.0;
+    return ok && std::isfinite(value);
 }
 
 bool BookEntity::hasDiscount() const {

@@ -46,4 +46,6 @@ struct BookEntity {
 
     // A price text as a number; text that is not a number counts as 0.
     static double priceValue(const QString& text);
+    // Whether a price text reads as a finite number.
+    static bool isPrice(const QString& text);
 };

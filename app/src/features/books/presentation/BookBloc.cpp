@@ -9,6 +9,7 @@
 #include "features/books/data/BookRepository.h"
 #include "features/books/presentation/JsCallback.h"
 #include "features/common/data/BookLocalDataSource.h"
+#include "utils/Localization.h"
 
 using namespace book_event;
 
@@ -24,7 +25,10 @@ BookBloc::BookBloc(BookRepository& repository, BookLocalDataSource& store,
     listen([this](const BookState& previous, const BookState& current) {
         if (!(previous.paginationData.items == current.paginationData.items))
             list_.setBooks(current.paginationData.items);
+        if (!(previous.book == current.book))
+            emit bookChanged();
     });
+    connect(&Localization::instance(), &Localization::localeChanged, this, &BookBloc::bookChanged);
     subscribe();
 }
 

@@ -27,7 +27,8 @@ class BookBloc : public Bloc<BookEvent, BookState> {
     Q_PROPERTY(QString search READ search NOTIFY stateChanged)
     Q_PROPERTY(SubmissionStatusNs::SubmissionStatus status READ status NOTIFY stateChanged)
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
-    Q_PROPERTY(QVariantMap book READ book NOTIFY stateChanged)
+    // The selected book with its texts in the interface script (again after a language change).
+    Q_PROPERTY(QVariantMap book READ book NOTIFY bookChanged)
     Q_PROPERTY(int sortingType READ sortingType NOTIFY stateChanged)  // -1: none chosen
     Q_PROPERTY(bool isAscending READ isAscending NOTIFY stateChanged)
     Q_PROPERTY(bool downloaded READ downloaded NOTIFY stateChanged)
@@ -76,6 +77,9 @@ public:
     // Selects a book of the shown list (or, failing that, of the catalogue) by id.
     Q_INVOKABLE void selectBook(qint64 id);
     Q_INVOKABLE void saveAsRead(qint64 id, const QJSValue& onSuccess, const QJSValue& onError);
+
+signals:
+    void bookChanged();
 
 protected:
     QCoro::Task<> onEvent(BookEvent event) override;

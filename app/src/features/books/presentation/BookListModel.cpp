@@ -1,6 +1,19 @@
 #include "features/books/presentation/BookListModel.h"
 
 #include "core/extensions/StringExtension.h"
+#include "utils/Localization.h"
+
+BookListModel::BookListModel(QObject* parent) : QAbstractListModel(parent) {
+    connect(&Localization::instance(), &Localization::localeChanged, this,
+            &BookListModel::scriptChanged);
+}
+
+void BookListModel::scriptChanged() {
+    if (books_.isEmpty())
+        return;
+    emit dataChanged(index(0), index(count() - 1),
+                     {TitleRole, AuthorRole, DescriptionRole, ContentsRole});
+}
 
 void BookListModel::setBooks(const QList<BookEntity>& books) {
     if (sameIds(books)) {
@@ -59,6 +72,8 @@ QVariant BookListModel::value(const BookEntity& book, int role) {
             return book.mtype;
         case PricesumRole:
             return book.pricesum;
+        case PriceValidRole:
+            return BookEntity::isPrice(book.pricesum);
         case OldPriceRole:
             return book.oldPrice;
         case HasDiscountRole:
@@ -90,6 +105,7 @@ const QHash<int, QByteArray>& BookListModel::roles() {
                                               {LangRole, "lang"},
                                               {MtypeRole, "mtype"},
                                               {PricesumRole, "pricesum"},
+                                              {PriceValidRole, "priceValid"},
                                               {OldPriceRole, "oldPrice"},
                                               {HasDiscountRole, "hasDiscount"},
                                               {DiscountPercentRole, "discountPercent"},

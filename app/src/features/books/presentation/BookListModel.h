@@ -7,7 +7,8 @@
 #include "features/books/domain/BookEntity.h"
 
 // A book list for QML views. Texts are converted to the interface script when a row is drawn,
-// so a long list costs nothing until it scrolls into view.
+// so a long list costs nothing until it scrolls into view; a change of the interface language
+// announces every row's texts as changed, so the shown rows are redrawn in the new script.
 class BookListModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -23,6 +24,7 @@ public:
         LangRole,
         MtypeRole,
         PricesumRole,
+        PriceValidRole,  // the price reads as a number (an unreadable one is not shown)
         OldPriceRole,
         HasDiscountRole,
         DiscountPercentRole,
@@ -32,7 +34,7 @@ public:
     };
     Q_ENUM(Role)
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit BookListModel(QObject* parent = nullptr);
 
     // Same ids in the same order: only the changed rows are announced; otherwise a reset.
     void setBooks(const QList<BookEntity>& books);
@@ -51,6 +53,7 @@ signals:
     void countChanged();
 
 private:
+    void scriptChanged();
     static QVariant value(const BookEntity& book, int role);
     static const QHash<int, QByteArray>& roles();
     bool sameIds(const QList<BookEntity>& books) const;

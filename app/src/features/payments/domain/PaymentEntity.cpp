@@ -2,10 +2,10 @@
 
 QString PaymentEntity::iconFor(const QString& paysys) {
     if (paysys == QLatin1String("c"))
-        return QStringLiteral("assets/icons/payments/click.png");
+        return QStringLiteral("assets/icons/payments/click.svg");
     if (paysys == QLatin1String("j") || paysys == QLatin1String("y"))
-        return QStringLiteral("assets/icons/payments/payme.png");
+        return QStringLiteral("assets/icons/payments/payme.svg");
     if (paysys == QLatin1String("u"))
-        return QStringLiteral("assets/icons/payments/upay.png");
-    return QStringLiteral("assets/icons/payments/visa.png");
+        return QStringLiteral("assets/icons/payments/upay.svg");
+    return QStringLiteral("assets/icons/payments/visa.svg");
 }

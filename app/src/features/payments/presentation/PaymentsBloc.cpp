@@ -5,6 +5,7 @@
 
 #include "core/data/AppConfig.h"
 #include "core/data/ServiceLocator.h"
+#include "core/extensions/StringExtension.h"
 #include "core/storage/AppPref.h"
 #include "core/storage/BoxStoreError.h"
 #include "core/usecases/Clock.h"
@@ -12,6 +13,7 @@
 #include "features/common/data/BookLocalDataSource.h"
 #include "features/payments/data/PaymentsRepository.h"
 #include "platform/UrlLauncher.h"
+#include "utils/Localization.h"
 
 using namespace payments_event;
 
@@ -21,7 +23,14 @@ PaymentsBloc::PaymentsBloc(GetPayments getPayments, PurchaseUseCase purchase,
       getPayments_(getPayments),
       purchase_(purchase),
       store_(store),
-      clock_(clock) {}
+      clock_(clock) {
+    listen([this](const PaymentsState& previous, const PaymentsState& current) {
+        if (!(previous.payments == current.payments))
+            emit paymentsChanged();
+    });
+    connect(&Localization::instance(), &Localization::localeChanged, this,
+            &PaymentsBloc::paymentsChanged);
+}
 
 PaymentsBloc::PaymentsBloc(GetPayments getPayments, QObject* parent)
     : PaymentsBloc(getPayments, PurchaseUseCase(locator().get<PaymentsRepository>()),
@@ -33,7 +42,7 @@ QVariantList PaymentsBloc::payments() const {
         QVariantList titles;
         for (const BookEntity& book : payment.media) {
             titles.append(QVariantMap{{QStringLiteral("bookId"), book.id},
-                                      {QStringLiteral("title"), book.title},
+                                      {QStringLiteral("title"), translate(book.title, book.lang)},
                                       {QStringLiteral("lang"), book.lang},
                                       {QStringLiteral("pricesum"), book.pricesum}});
         }
@@ -49,7 +58,7 @@ QVariantList PaymentsBloc::payments() const {
 }
 
 void PaymentsBloc::checkPayment(qint64 bookId, const QJSValue& onError, const QJSValue& onSuccess) {
-    add(CheckPayment{bookId, JsCallback::textAction(onError), JsCallback::action(onSuccess)});
+    add(CheckPayment{bookId, JsCallback::textAction(onError), JsCallback::action(onSuccess), {}});
 }
 
 QUrl PaymentsBloc::purchaseUrl(const QString& siteBaseUrl, const QString& token, qint64 bookId) {
@@ -64,13 +73,18 @@ QUrl PaymentsBloc::purchaseUrl(const QString& siteBaseUrl, const QString& token,
 }
 
 bool PaymentsBloc::buy(qint64 bookId, const QJSValue& onError, const QJSValue& onSuccess) {
+    return buy(bookId, JsCallback::textAction(onError), JsCallback::action(onSuccess));
+}
+
+bool PaymentsBloc::buy(qint64 bookId, std::function<void(const QString&)> onError,
+                       std::function<void()> onSuccess, std::function<void()> onGaveUp) {
     const QUrl url =
         purchaseUrl(AppConfig::current().siteBaseUrl, AppPref::getString(AppPref::kToken), bookId);
     if (url.isEmpty())
         return false;
     if (locator().isRegistered<UrlLauncher>())
         locator().get<UrlLauncher>().open(url);
-    checkPayment(bookId, onError, onSuccess);
+    add(CheckPayment{bookId, std::move(onError), std::move(onSuccess), std::move(onGaveUp)});
     return true;
 }
 
@@ -130,4 +144,6 @@ QCoro::Task<> PaymentsBloc::checkPayment(CheckPayment check) {
         co_return;
     }
     emitStatus(SubmissionStatus::failure);  // no message: the title turns up at the next refresh
+    if (check.onGaveUp)
+        check.onGaveUp();
 }

@@ -19,7 +19,8 @@ class UrlLauncher;
 // side by side; each waits between its polls without holding back other events.
 class PaymentsBloc : public Bloc<PaymentsEvent, PaymentsState> {
     Q_OBJECT
-    Q_PROPERTY(QVariantList payments READ payments NOTIFY stateChanged)
+    // The orders, their titles in the interface script (again after a language change).
+    Q_PROPERTY(QVariantList payments READ payments NOTIFY paymentsChanged)
     Q_PROPERTY(SubmissionStatusNs::SubmissionStatus status READ status NOTIFY stateChanged)
 
 public:
@@ -47,6 +48,11 @@ public:
     // The buy button: opens the order page in the browser and starts the payment check.
     // False when nobody is signed in.
     Q_INVOKABLE bool buy(qint64 bookId, const QJSValue& onError, const QJSValue& onSuccess);
+    bool buy(qint64 bookId, std::function<void(const QString&)> onError,
+             std::function<void()> onSuccess, std::function<void()> onGaveUp = {});
+
+signals:
+    void paymentsChanged();
 
 protected:
     QCoro::Task<> onEvent(PaymentsEvent event) override;

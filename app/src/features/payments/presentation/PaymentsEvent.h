@@ -13,6 +13,8 @@ struct CheckPayment {
     qint64 bookId = -1;
     std::function<void(const QString&)> onError;
     std::function<void()> onSuccess;
+    // When the check gives up (a failed request or 60 unanswered polls); no message is shown.
+    std::function<void()> onGaveUp;
 };
 
 }  // namespace payments_event

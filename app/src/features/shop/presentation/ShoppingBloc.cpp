@@ -54,6 +54,12 @@ void ShoppingBloc::emitList(PaginationEntity<BookEntity> page) {
     emitState(next);
 }
 
+void ShoppingBloc::emitStatus(SubmissionStatus status) {
+    ShoppingState next = state();
+    next.status = status;
+    emitState(next);
+}
+
 QCoro::Task<> ShoppingBloc::onEvent(ShoppingEvent event) {
     if (const auto* started = std::get_if<Started>(&event)) {
         co_await this->started(started->onlyIfEmpty);
@@ -94,15 +100,26 @@ QCoro::Task<> ShoppingBloc::started(bool onlyIfEmpty) {
     emitList(cached);
     if (onlyIfEmpty && !cached.items.isEmpty())
         co_return;
+    emitStatus(SubmissionStatus::inProgress);
     const auto answer = co_await repository_.getBooks();
-    if (!self || isClosed() || answer.isLeft())
-        co_return;  // the cached list stays
+    if (!self || isClosed())
+        co_return;
+    if (answer.isLeft()) {
+        emitStatus(SubmissionStatus::failure);  // the cached list stays
+        co_return;
+    }
     try {
         co_await store_.putAll(answer.right());
     } catch (const BoxStoreError& error) {
         ErrorHooks::reportAsyncError(error.message());
+        if (self)
+            emitStatus(SubmissionStatus::failure);
         co_return;
     }
-    if (self)
-        emitList(compute(state().bookType, state().search));
+    if (!self)
+        co_return;
+    ShoppingState next = state();
+    next.paginationData = compute(state().bookType, state().search);
+    next.status = SubmissionStatus::success;
+    emitState(next);
 }

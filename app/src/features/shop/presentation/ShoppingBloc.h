@@ -17,6 +17,8 @@ class ShoppingBloc : public Bloc<ShoppingEvent, ShoppingState> {
     Q_PROPERTY(int sortingType READ sortingType NOTIFY stateChanged)  // -1: none chosen
     Q_PROPERTY(bool isAscending READ isAscending NOTIFY stateChanged)
     Q_PROPERTY(int bookType READ bookType NOTIFY stateChanged)
+    // Of the last catalogue fetch; a failure never replaces the cached list.
+    Q_PROPERTY(SubmissionStatusNs::SubmissionStatus status READ status NOTIFY stateChanged)
 
 public:
     static constexpr int kPageSize = 16;
@@ -28,6 +30,7 @@ public:
     int sortingType() const { return sortingTypeToInt(state().sortingType); }
     bool isAscending() const { return state().isAscending; }
     int bookType() const { return static_cast<int>(state().bookType); }
+    SubmissionStatus status() const { return state().status; }
 
     Q_INVOKABLE void start(bool onlyIfEmpty) { add(shopping_event::Started{onlyIfEmpty}); }
     Q_INVOKABLE void getPagination() { add(shopping_event::GetPagination{1}); }
@@ -45,6 +48,7 @@ private:
     QCoro::Task<> started(bool onlyIfEmpty);
     PaginationEntity<BookEntity> compute(BookType bookType, const QString& search) const;
     void emitList(PaginationEntity<BookEntity> page);
+    void emitStatus(SubmissionStatus status);
 
     BookRepository& repository_;
     BookLocalDataSource& store_;
