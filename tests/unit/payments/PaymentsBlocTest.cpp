@@ -25,6 +25,9 @@ struct Payments {
     PaymentsBloc bloc;
 };
 
+// A round trip to the simulator can stall for seconds while the machine is busy.
+constexpr int kSlowMachineMs = 60000;
+
 int pollsFor(SimulatorProcess& simulator, qint64 id) {
     int polls = 0;
     for (const auto& request : simulator.requests("/api/v2/media")) {
@@ -62,12 +65,25 @@ TEST(PaymentsBloc, PaymentChecksRunSideBySideUntilPurchasedOrSixtyPolls) {
                                        [&succeeded, id] { succeeded.append(id); },
                                        [&gaveUp, id] { gaveUp.append(id); }});
     };
+    // Time moves only once every running check has asked the server and waits for its next
+    // poll, so each advance wakes exactly one poll per check however slow the machine is.
+    std::size_t asked = 0;
+    auto waitingChecks = [&](int checks) {
+        const bool settled = waitUntil(
+            [&] {
+                return clock.pendingSleepers() == checks &&
+                       clock.requestedSleeps().size() == asked + checks;
+            },
+            kSlowMachineMs);
+        asked = clock.requestedSleeps().size();
+        return settled;
+    };
     check(bought);
     check(unknown);
-    ASSERT_TRUE(waitUntil([&] { return clock.pendingSleepers() == 2; }));
+    ASSERT_TRUE(waitingChecks(2));
     for (int poll = 1; poll <= 3; ++poll) {
         clock.advance(3s);
-        ASSERT_TRUE(waitUntil([&] { return clock.pendingSleepers() == 2; })) << poll;
+        ASSERT_TRUE(waitingChecks(2)) << poll;
     }
     EXPECT_EQ(pollsFor(simulator, bought), 3);
 
@@ -83,14 +99,20 @@ TEST(PaymentsBloc, PaymentChecksRunSideBySideUntilPurchasedOrSixtyPolls) {
     EXPECT_EQ(payments.bloc.state().status, SubmissionStatus::success);
 
     // The other check's fourth poll may still be waiting for its answer.
-    ASSERT_TRUE(waitUntil([&] { return clock.pendingSleepers() == 1; }));
-    while (payments.bloc.state().status != SubmissionStatus::failure &&
-           start.secsTo(clock.now()) < 200) {
+    ASSERT_TRUE(waitingChecks(1));
+    auto gaveUpOrWaiting = [&] {
+        const bool settled = waitUntil(
+            [&] {
+                return !gaveUp.isEmpty() || (clock.pendingSleepers() == 1 &&
+                                             clock.requestedSleeps().size() == asked + 1);
+            },
+            kSlowMachineMs);
+        asked = clock.requestedSleeps().size();
+        return settled;
+    };
+    while (gaveUp.isEmpty() && start.secsTo(clock.now()) < 200) {
         clock.advance(3s);
-        waitUntil([&] {
-            return clock.pendingSleepers() == 1 ||
-                   payments.bloc.state().status == SubmissionStatus::failure;
-        });
+        ASSERT_TRUE(gaveUpOrWaiting()) << start.secsTo(clock.now());
     }
     EXPECT_EQ(payments.bloc.state().status, SubmissionStatus::failure);
     EXPECT_EQ(start.secsTo(clock.now()), 180);
