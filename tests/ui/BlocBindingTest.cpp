@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <memory>
 
@@ -12,7 +11,8 @@ using namespace catalogue_test;
 
 namespace {
 
-// A QML snippet with one state machine in its context, as a screen would have it.
+// A QML snippet given one state machine as a required property, as a screen's component would
+// have it.
 class BlocBindingTest : public ::testing::Test {
 protected:
     BlocBindingTest() {
@@ -24,10 +24,11 @@ protected:
     }
 
     std::unique_ptr<QObject> load(const QByteArray& qml) {
-        engine.rootContext()->setContextProperty("bloc", &bloc);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
         component.setData(qml, QUrl("qrc:/test/Binding.qml"));
-        std::unique_ptr<QObject> root(component.create());
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"bloc", QVariant::fromValue(&bloc)}}));
         EXPECT_TRUE(root) << component.errorString().toStdString();
         return root;
     }
@@ -42,7 +43,9 @@ protected:
 TEST_F(BlocBindingTest, StatePropertiesAndTheListModelFollowEventsSentFromQml) {
     auto root = load(R"(
         import QtQuick
+        import Varaqon.Core
         Item {
+            required property BookBloc bloc
             property string search: bloc.search
             property bool ascending: bloc.isAscending
             property int rows: repeater.count
@@ -69,8 +72,9 @@ TEST_F(BlocBindingTest, StatePropertiesAndTheListModelFollowEventsSentFromQml) {
 TEST_F(BlocBindingTest, ActionsPassedFromQmlAreRunWithTheOutcome) {
     auto root = load(R"(
         import QtQuick
-        import Varaqon.Catalogue
+        import Varaqon.Core
         Item {
+            required property BookBloc bloc
             HighlightedMatches { id: highlighter }
             property string marked: highlighter.styledText("kit", "Kitob", "green")
             property string failure: ""

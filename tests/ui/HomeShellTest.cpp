@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -90,6 +91,8 @@ TEST_F(HomeShell, AltTwoSelectsTheBooksPageAndResetsTheSearchOnlyWhenThePageChan
 
 TEST_F(HomeShell, OnlySarvozHidesAndShowsTheAuthorsEntryAtOnce) {
     mount();
+    QAbstractItemModelTester modelRules(&root->navigationBar(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_TRUE(entryShown(5));
 
     // The switch opens the shop restriction dialog; its choice is stored.
@@ -263,10 +266,11 @@ TEST_F(HomeShell, AlertDialogCancelsWithNoAndLeavesClosingToTheAcceptAction) {
     // A screen's call, as QML code makes it.
     QQmlComponent caller(engine.get());
     caller.setData(R"(import QtQml
+        import Varaqon.Core
         QtObject {
             property int accepted: 0
             function show(options) {
-                return appNavigator.showAlertDialog(function() { accepted += 1 }, "Savol", options)
+                return AppNavigator.showAlertDialog(function() { accepted += 1 }, "Savol", options)
             }
         })",
                    QUrl(QStringLiteral("qrc:/test/Caller.qml")));

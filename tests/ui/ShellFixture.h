@@ -126,7 +126,7 @@ protected:
         root->install(*engine);
         QObject::connect(&Localization::instance(), &Localization::localeChanged, engine.get(),
                          &QQmlEngine::retranslate);
-        QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/qml/main/AppRoot.qml")));
+        QQmlComponent component(engine.get(), AppRoot::kRootQmlUrl);
         ASSERT_FALSE(component.isError()) << component.errorString().toStdString();
         rootItem = qobject_cast<QQuickItem*>(component.create());
         ASSERT_NE(rootItem, nullptr) << component.errorString().toStdString();

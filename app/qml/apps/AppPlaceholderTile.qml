@@ -1,5 +1,5 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
 
 // The shape of a tile while the list loads: a cover block and two text bars under a
 // sweeping light.

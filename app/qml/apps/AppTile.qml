@@ -1,5 +1,6 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
+import Varaqon.Core
 
 // One application of the list: its cover (or the theme's no-photo picture), the converted
 // title in up to two lines and the converted author in one.
@@ -19,7 +20,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 220
         radius: 10
-        color: theme.tile
+        color: Theme.tile
         clip: true
 
         AppImage {
@@ -34,7 +35,7 @@ Item {
                         height: 156
                         fillMode: Image.PreserveAspectFit
                         smooth: true
-                        source: theme.night ? "qrc:/assets/images/no_photo_books_night.png"
+                        source: Theme.night ? "qrc:/assets/images/no_photo_books_night.png"
                                             : "qrc:/assets/images/no_photo_books.png"
                     }
                 }
@@ -50,7 +51,7 @@ Item {
         radius: cover.radius + thickness
         color: "transparent"
         border.width: thickness
-        border.color: theme.canvas
+        border.color: Theme.canvas
     }
 
     Column {
@@ -61,7 +62,7 @@ Item {
             objectName: "appTitle"
             width: parent.width
             text: tile.title
-            color: theme.text
+            color: Theme.text
             font.pixelSize: 16
             font.weight: Font.DemiBold
             wrapMode: Text.Wrap
@@ -74,7 +75,7 @@ Item {
             objectName: "appAuthor"
             width: parent.width
             text: tile.author
-            color: theme.secondaryText
+            color: Theme.secondaryText
             font.pixelSize: 14
             maximumLineCount: 1
             elide: Text.ElideRight

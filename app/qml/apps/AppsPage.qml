@@ -1,7 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Varaqon.Catalogue
-import "../common"
+import Varaqon.Common
+import Varaqon.Core
 
 // The applications the signed-in user owns, newest first: the stored list at once, then the
 // shop's list. Its heading is not translated.
@@ -32,6 +33,12 @@ PageWithTitle {
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
         delegate: Item {
+            id: cell
+            required property var bookId
+            required property string title
+            required property string author
+            required property string image
+
             width: grid.cellWidth
             height: grid.cellHeight
 
@@ -39,10 +46,10 @@ PageWithTitle {
                 anchors { left: parent.left; top: parent.top }
                 width: parent.width - page.columnGap
                 height: page.tileHeight
-                bookId: model.bookId
-                title: model.title
-                author: model.author
-                image: model.image
+                bookId: cell.bookId
+                title: cell.title
+                author: cell.author
+                image: cell.image
             }
         }
     }
@@ -72,12 +79,12 @@ PageWithTitle {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "app_store.svg"
             size: 56
-            color: theme.hint
+            color: Theme.hint
         }
         Text {
             width: parent.width
             text: qsTr("apps.empty")
-            color: theme.secondaryText
+            color: Theme.secondaryText
             font.pixelSize: 16
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -1,5 +1,5 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
 
 // Audiobooks (filled by the audiobook screens).
 PageWithTitle {

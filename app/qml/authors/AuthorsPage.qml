@@ -1,5 +1,5 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
 
 // Authors (filled by the author screens).
 PageWithTitle {

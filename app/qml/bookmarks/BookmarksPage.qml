@@ -1,5 +1,5 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
 
 // Favourites (filled by the library screens).
 PageWithTitle {

@@ -1,5 +1,5 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
 
 // The user's books (filled by the catalogue screens).
 PageWithTitle {

@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Varaqon.Core
 
 // A modal dialog in the program's style. It closes by a click outside it, by Escape and by
-// the back shortcut; the root navigator knows it is open, so `appNavigator.pop()` closes it.
-// The content is either `dialogContent` (a component) or the confirmation layout of
-// DialogContent, built from title, content and the two button texts.
+// the back shortcut; the root navigator knows it is open, so `AppNavigator.pop()` closes it.
+// The content is either `dialogContent` (a component; its finished() signal, if it has one,
+// closes the dialog) or the confirmation layout of DialogContent, built from title, content and
+// the two button texts.
 Popup {
     id: dialog
     property string title: ""
@@ -29,13 +31,13 @@ Popup {
 
     background: Rectangle {
         radius: 12
-        color: theme.panel
-        border.width: theme.night ? 1 : 0
-        border.color: theme.divider
+        color: Theme.panel
+        border.width: Theme.night ? 1 : 0
+        border.color: Theme.divider
     }
 
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, theme.night ? 0.55 : 0.35)
+        color: Qt.rgba(0, 0, 0, Theme.night ? 0.55 : 0.35)
     }
 
     enter: Transition {
@@ -47,9 +49,17 @@ Popup {
     }
 
     // Built anew each time the dialog opens, so it never shows the state of a former opening.
+    // Content with a finished() signal closes the dialog with it.
     contentItem: Loader {
         active: dialog.visible
         sourceComponent: dialog.dialogContent !== null ? dialog.dialogContent : confirmation
+        onLoaded: dialog.closeWhenFinished(item)
+    }
+
+    function closeWhenFinished(content: QtObject) {
+        const finished = content["finished"]
+        if (finished !== undefined)
+            finished.connect(dialog.close)
     }
 
     Component {
@@ -64,9 +74,9 @@ Popup {
         }
     }
 
-    onOpened: appNavigator.dialogOpened(dialog)
+    onOpened: AppNavigator.dialogOpened(dialog)
     onClosed: {
-        appNavigator.dialogClosed(dialog)
+        AppNavigator.dialogClosed(dialog)
         if (destroyOnClose)
             dialog.destroy()
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Core
 
 // A network image kept in the image cache folder. While it loads nothing is shown; when it
 // cannot be loaded the caller's fallback is shown instead.
@@ -21,8 +22,9 @@ Item {
         asynchronous: true
         fillMode: root.fillMode
         smooth: true
-        sourceSize: Qt.size(Math.max(1, root.width * 2), Math.max(1, root.height * 2))
-        source: root.url.length > 0 ? appImages.source(root.url, root.cacheKey) : ""
+        sourceSize.width: Math.max(1, root.width * 2)
+        sourceSize.height: Math.max(1, root.height * 2)
+        source: root.url.length > 0 ? AppImages.source(root.url, root.cacheKey) : ""
         visible: status === Image.Ready
     }
 

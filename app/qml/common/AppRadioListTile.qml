@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Core
 
 // A row with a title and a round mark, filled and outlined in green when this tile's value is
 // the group's value. A tap chooses this tile's value.
@@ -17,13 +18,13 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: mouse.containsMouse ? theme.hover : "transparent"
+        color: mouse.containsMouse ? Theme.hover : "transparent"
     }
 
     Text {
         anchors { left: parent.left; leftMargin: 12; right: mark.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
         text: tile.title
-        color: theme.text
+        color: Theme.text
         font.pixelSize: 15
         elide: Text.ElideRight
     }
@@ -36,14 +37,14 @@ Item {
         radius: 10
         color: "transparent"
         border.width: tile.checked ? 2 : 1.5
-        border.color: tile.checked ? theme.green : "#CDCDCD"
+        border.color: tile.checked ? Theme.green : "#CDCDCD"
 
         Rectangle {
             anchors.centerIn: parent
             width: 10
             height: 10
             radius: 5
-            color: theme.green
+            color: Theme.green
             visible: tile.checked
         }
     }

@@ -1,22 +1,23 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Varaqon.Core
 
-// The message box of `snackBar`: near the top of the window (it ends 120 pixels below the
+// The message box of the SnackBar singleton: near the top of the window (it ends 120 pixels below the
 // top), above every dialog, with the kind's icon, the title and the message, and a close
 // button that hides it at once.
 Popup {
     id: box
     objectName: "snackBar"
 
-    readonly property color kindColor: snackBar.success ? "#00A652" : "#FF3A44"
+    readonly property color kindColor: SnackBar.success ? "#00A652" : "#FF3A44"
 
     parent: T.Overlay.overlay
     z: 1000
     modal: false
     focus: false
     closePolicy: Popup.NoAutoClose
-    visible: snackBar.shown
+    visible: SnackBar.shown
     width: Math.min(560, (parent ? parent.width : 560) - 32)
     x: ((parent ? parent.width : width) - width) / 2
     y: 120 - height
@@ -24,7 +25,7 @@ Popup {
 
     background: Rectangle {
         radius: 10
-        color: theme.panel
+        color: Theme.panel
         border.width: 1
         border.color: Qt.rgba(box.kindColor.r, box.kindColor.g, box.kindColor.b, 0.25)
 
@@ -42,7 +43,7 @@ Popup {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 }
     }
 
-    onClosed: snackBar.hide()
+    onClosed: SnackBar.hide()
 
     contentItem: Item {
         implicitHeight: Math.max(42, texts.implicitHeight)
@@ -57,7 +58,7 @@ Popup {
 
             SvgIcon {
                 anchors.centerIn: parent
-                name: snackBar.success ? "check.svg" : "close.svg"
+                name: SnackBar.success ? "check.svg" : "close.svg"
                 color: "white"
                 size: 24
             }
@@ -71,9 +72,9 @@ Popup {
             Text {
                 objectName: "snackBarTitle"
                 width: parent.width
-                visible: snackBar.title.length > 0
-                text: snackBar.title
-                color: theme.text
+                visible: SnackBar.title.length > 0
+                text: SnackBar.title
+                color: Theme.text
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 wrapMode: Text.WordWrap
@@ -81,9 +82,9 @@ Popup {
             Text {
                 objectName: "snackBarMessage"
                 width: parent.width
-                visible: snackBar.message.length > 0
-                text: snackBar.message
-                color: theme.secondaryText
+                visible: SnackBar.message.length > 0
+                text: SnackBar.message
+                color: Theme.secondaryText
                 font.pixelSize: 13
                 wrapMode: Text.WordWrap
             }
@@ -96,20 +97,20 @@ Popup {
             width: 32
             height: 32
             radius: 16
-            color: closeMouse.containsMouse ? theme.hover : "transparent"
+            color: closeMouse.containsMouse ? Theme.hover : "transparent"
 
             SvgIcon {
                 anchors.centerIn: parent
                 name: "close.svg"
                 size: 18
-                color: theme.secondaryText
+                color: Theme.secondaryText
             }
             MouseArea {
                 id: closeMouse
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: snackBar.hide()
+                onClicked: SnackBar.hide()
             }
         }
     }

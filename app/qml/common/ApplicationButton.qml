@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Core
 
 // A 200 x 200 picture that opens the shop's downloads page in the browser.
 ScaleAnimation {
@@ -7,7 +8,7 @@ ScaleAnimation {
 
     width: 200
     height: 200
-    onTapped: appRoot.openSitePath("/download")
+    onTapped: ApplicationRoot.openSitePath("/download")
 
     Image {
         width: 200

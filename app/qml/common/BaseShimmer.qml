@@ -1,12 +1,13 @@
 import QtQuick
+import Varaqon.Core
 
 // A 48-high loading placeholder whose light sweeps across between the tile colour and the
 // canvas colour.
 Item {
     id: shimmer
     property real cornerRadius: 8
-    property color baseColor: theme.tile
-    property color highlightColor: theme.canvas
+    property color baseColor: Theme.tile
+    property color highlightColor: Theme.canvas
 
     implicitWidth: parent ? parent.width : 200
     implicitHeight: 48

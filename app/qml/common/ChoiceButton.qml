@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Core
 
 // A 46-high chip. Selected: filled in the button colour with white text; otherwise transparent
 // with a thin border. An optional 18 x 18 icon takes the text's colour. A tap asks for the
@@ -9,17 +10,17 @@ Rectangle {
     property string label: ""
     property string icon: ""
     property real maxLabelWidth: 0
-    property color selectedColor: theme.green
+    property color selectedColor: Theme.green
     signal changed(bool selected)
 
-    readonly property color contentColor: selected ? "#FFFFFF" : theme.chipText
+    readonly property color contentColor: selected ? "#FFFFFF" : Theme.chipText
 
     implicitWidth: row.implicitWidth + 36
     implicitHeight: 46
     radius: 10
-    color: selected ? selectedColor : (mouse.containsMouse ? theme.hover : "transparent")
+    color: selected ? selectedColor : (mouse.containsMouse ? Theme.hover : "transparent")
     border.width: selected ? 0 : 1
-    border.color: theme.chipBorder
+    border.color: Theme.chipBorder
 
     Row {
         id: row

@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Core
 
 // A full-width rounded tile: green when selected, else the given colour or the theme's tile
 // colour. Its content sits on the left, an optional end control on the right.
@@ -7,8 +8,8 @@ Item {
     default property alias content: contentArea.data
     property Component endControl: null
     property bool selected: false
-    property color color: theme.tile
-    property color hoverColor: theme.hover
+    property color color: Theme.tile
+    property color hoverColor: Theme.hover
     property real margin: 0
     property bool hovered: mouse.containsMouse
     signal clicked()
@@ -20,7 +21,7 @@ Item {
         anchors.fill: parent
         anchors.margins: tile.margin
         radius: 8
-        color: tile.selected ? theme.green : tile.color
+        color: tile.selected ? Theme.green : tile.color
         Behavior on color { ColorAnimation { duration: 120 } }
 
         Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Core
 
 // A 28 x 16 switch. On: white track, green knob at the right; off: grey track, white knob at
 // the left. A tap asks for the opposite value; the owner stores it and sets `value`.
@@ -29,7 +30,7 @@ Item {
         radius: 6
         y: 2
         x: control.value ? control.width - width - 2 : 2
-        color: control.value ? theme.green : "#FFFFFF"
+        color: control.value ? Theme.green : "#FFFFFF"
         Behavior on x { NumberAnimation { duration: 400; easing.type: Easing.InOutCubic } }
         Behavior on color { ColorAnimation { duration: 400 } }
     }

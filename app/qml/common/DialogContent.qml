@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Core
 
 // The confirmation layout: the title, the content text, then the cancel button (outlined
 // green, "profile.no" unless given) and the accept button (filled, "reader.yes" unless given)
@@ -18,7 +19,7 @@ Column {
     Text {
         width: parent.width
         text: root.title
-        color: theme.text
+        color: Theme.text
         font.pixelSize: 22
         font.weight: Font.DemiBold
         wrapMode: Text.WordWrap
@@ -31,7 +32,7 @@ Column {
     Text {
         width: parent.width
         text: root.content
-        color: theme.secondaryText
+        color: Theme.secondaryText
         font.pixelSize: 15
         lineHeight: 1.25
         wrapMode: Text.WordWrap
@@ -51,15 +52,15 @@ Column {
             width: (parent.width - parent.spacing) / 2
             height: 48
             radius: 8
-            color: cancelMouse.containsMouse ? theme.hover : "transparent"
+            color: cancelMouse.containsMouse ? Theme.hover : "transparent"
             border.width: 1.5
-            border.color: theme.green
+            border.color: Theme.green
 
             Text {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - 16)
                 text: parent.text
-                color: theme.green
+                color: Theme.green
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight

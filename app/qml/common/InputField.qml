@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic as Basic
+import Varaqon.Core
 
 // The program's text field in three kinds:
 //  "plain"  - a label line (empty unless given), a gap of 6 and the field;
@@ -20,7 +21,7 @@ Item {
     property var validator: null
     property int maximumLength: 32767
     property string errorText: ""
-    property color textColor: theme.text
+    property color textColor: Theme.text
     // "", "white", "yellow" or "black": the reader's paper behind a search field.
     property string readerBackground: ""
     property Component endControl: null
@@ -41,7 +42,7 @@ Item {
             return "#F3ECDC"
         if (kind === "search" && readerBackground === "black")
             return "#2A2A2A"
-        return theme.panel
+        return Theme.panel
     }
     readonly property color contentColor: {
         if (kind === "auth")
@@ -67,7 +68,7 @@ Item {
             visible: root.kind === "plain"
             width: parent.width
             text: root.label
-            color: theme.secondaryText
+            color: Theme.secondaryText
             font.pixelSize: 14
             height: root.kind === "plain" ? Math.max(implicitHeight, 17) : 0
         }
@@ -81,7 +82,7 @@ Item {
             color: root.fillColor
             border.width: root.kind === "auth" ? 1 : (field.activeFocus ? 1.5 : 0)
             border.color: root.hasError ? "#FF3A44"
-                : (root.kind === "auth" ? (field.activeFocus ? theme.green : "#8C8C8C") : theme.green)
+                : (root.kind === "auth" ? (field.activeFocus ? Theme.green : "#8C8C8C") : Theme.green)
 
             SvgIcon {
                 id: searchIcon

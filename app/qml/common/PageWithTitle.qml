@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Core
 
 // The card every page sits on. With a title: either a back button made of an arrow and the
 // title, or the title alone on one line, shrunk to fit. Then the optional sort bar, then the
@@ -17,15 +18,16 @@ Rectangle {
     readonly property real padding: 24
 
     radius: 6
-    color: theme.canvas
+    color: Theme.canvas
 
     function goBack() {
-        if (typeof page.backAction === "function") {
-            page.backAction()
-        } else if (appNavigator.canPop) {
-            appNavigator.pop()
+        const action = page.backAction
+        if (typeof action === "function") {
+            action()
+        } else if (AppNavigator.canPop) {
+            AppNavigator.pop()
         } else {
-            sarvozPages.previousPage(200)
+            SarvozPages.previousPage(200)
         }
     }
 
@@ -50,7 +52,7 @@ Rectangle {
                     anchors.fill: parent
                     anchors.leftMargin: -6
                     radius: 8
-                    color: backMouse.containsMouse ? theme.hover : "transparent"
+                    color: backMouse.containsMouse ? Theme.hover : "transparent"
                 }
 
                 Row {
@@ -66,7 +68,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, backButton.parent.width - 48)
                         text: page.title
-                        color: theme.text
+                        color: Theme.text
                         font.pixelSize: 32
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
@@ -87,7 +89,7 @@ Rectangle {
                 visible: !page.back
                 anchors.fill: parent
                 text: page.title
-                color: theme.text
+                color: Theme.text
                 font.pixelSize: 32
                 font.weight: Font.DemiBold
                 fontSizeMode: Text.HorizontalFit

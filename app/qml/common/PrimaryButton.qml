@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Core
 
 // The filled main button of a form or dialog. While loading it shows a white spinner instead of
 // its label and cannot be pressed; while disabled it cannot be pressed either.
@@ -8,7 +9,7 @@ Item {
     property bool loading: false
     property bool disabled: false
     property real minimumWidth: 0
-    property color color: theme.green
+    property color color: Theme.green
     signal clicked()
 
     readonly property bool pressable: !loading && !disabled

@@ -1,16 +1,17 @@
 import QtQuick
+import Varaqon.Core
 
 // A 36 x 36 outlined square button with an icon, both in one colour.
 Rectangle {
     id: button
     property string icon: ""
-    property color iconColor: theme.icon
+    property color iconColor: Theme.icon
     signal clicked()
 
     width: 36
     height: 36
     radius: 6
-    color: mouse.containsMouse ? theme.hover : "transparent"
+    color: mouse.containsMouse ? Theme.hover : "transparent"
     border.width: 1
     border.color: iconColor
 

@@ -1,10 +1,11 @@
 import QtQuick
+import Varaqon.Core
 
 // A title in the large title style.
 Text {
     property string title: ""
     text: title
-    color: theme.text
+    color: Theme.text
     font.pixelSize: 24
     font.weight: Font.DemiBold
     wrapMode: Text.WordWrap

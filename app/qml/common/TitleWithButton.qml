@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Core
 
 // A centred row of a text and a text button ("No account yet?  Register").
 Item {
@@ -18,7 +19,7 @@ Item {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
-            color: theme.secondaryText
+            color: Theme.secondaryText
             font.pixelSize: 15
         }
 
@@ -30,13 +31,13 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: 8
-                color: mouse.containsMouse ? theme.hover : "transparent"
+                color: mouse.containsMouse ? Theme.hover : "transparent"
             }
             Text {
                 id: buttonText
                 anchors.centerIn: parent
                 text: root.buttonLabel
-                color: theme.green
+                color: Theme.green
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
             }

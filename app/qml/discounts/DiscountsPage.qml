@@ -1,5 +1,5 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
 
 // Discounted titles (filled by the shop screens).
 PageWithTitle {

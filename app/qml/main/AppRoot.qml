@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import "../common"
+import Varaqon.Common
+import Varaqon.Core
 
 // The application root: the window's own title bar on top, the root navigator below it (the
 // home screen, with full-window routes pushed over it), the message box above everything, and
@@ -9,7 +10,7 @@ Rectangle {
     id: root
     objectName: "appRoot"
 
-    color: theme.background
+    color: Theme.background
     focus: true
 
     TitleBar {
@@ -28,7 +29,7 @@ Rectangle {
         function replacePage(page) { navigator.replace(page) }
         function popPage() { navigator.pop() }
         function openAlertDialog(onAccept, properties) {
-            const dialog = alertDialog.createObject(root, properties)
+            const dialog = alertDialog.createObject(root, properties) as AppDialog
             if (typeof onAccept === "function")
                 dialog.accept.connect(onAccept)
             dialog.open()
@@ -42,7 +43,7 @@ Rectangle {
         replaceEnter: pushEnter
         replaceExit: pushExit
 
-        Component.onCompleted: appNavigator.attach(navigator)
+        Component.onCompleted: AppNavigator.attach(navigator)
     }
 
     Component {

@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQml
+import QtQml.Models
+import Varaqon.Core
 
 // The program-wide shortcuts; each fires again while its keys are held down.
 //   Alt+Left    back: close the top route or dialog, else the featured-author section's
@@ -12,16 +14,17 @@ Item {
         sequence: "Alt+Left"
         context: Qt.ApplicationShortcut
         autoRepeat: true
-        onActivated: appRoot.back()
+        onActivated: ApplicationRoot.back()
     }
 
     Instantiator {
         model: 8
         delegate: Shortcut {
+            required property int index
             sequence: "Alt+" + (index + 1)
             context: Qt.ApplicationShortcut
             autoRepeat: true
-            onActivated: navigationBloc.select(index)
+            onActivated: NavigationBloc.select(index)
         }
     }
 
@@ -29,13 +32,13 @@ Item {
         sequence: "Ctrl+Q"
         context: Qt.ApplicationShortcut
         autoRepeat: true
-        onActivated: windowControls.minimize()
+        onActivated: WindowControls.minimize()
     }
 
     Shortcut {
         sequence: "Ctrl+F"
         context: Qt.ApplicationShortcut
         autoRepeat: true
-        onActivated: searchFocus.requestFocus()
+        onActivated: SearchFocus.requestFocus()
     }
 }

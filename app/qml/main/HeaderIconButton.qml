@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import "../common"
+import Varaqon.Common
+import Varaqon.Core
 
 // A square header button with one icon and an optional tooltip.
 Rectangle {
@@ -12,14 +13,14 @@ Rectangle {
     width: 40
     height: 40
     radius: 8
-    color: theme.panel
+    color: Theme.panel
     border.width: 1
-    border.color: theme.divider
+    border.color: Theme.divider
 
     Rectangle {
         anchors.fill: parent
         radius: parent.radius
-        color: mouse.containsMouse ? theme.hover : "transparent"
+        color: mouse.containsMouse ? Theme.hover : "transparent"
     }
 
     SvgIcon {

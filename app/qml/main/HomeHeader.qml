@@ -1,6 +1,6 @@
 import QtQuick
-import "../common"
-import "../settings"
+import Varaqon.Common
+import Varaqon.Core
 
 // The header of the home screen: the search field (492 wide at most), then the theme button,
 // the language switch and the user button.
@@ -20,23 +20,23 @@ Item {
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         width: Math.max(160, Math.min(492, buttons.x - 24))
         endControl: clearIcon
-        onEdited: (text) => headerSearch.textEdited(text)
-        onTapped: headerSearch.fieldTapped()
+        onEdited: (text) => HeaderSearch.textEdited(text)
+        onTapped: HeaderSearch.fieldTapped()
 
         Connections {
-            target: searchText
+            target: SearchText
             function onTextChanged() {
-                if (search.text !== searchText.text)
-                    search.text = searchText.text
+                if (search.text !== SearchText.text)
+                    search.text = SearchText.text
             }
         }
         Connections {
-            target: searchFocus
+            target: SearchFocus
             function onFocusRequested() { search.forceFieldFocus() }
             function onUnfocusRequested() { search.field.focus = false; header.forceActiveFocus() }
         }
         Binding {
-            target: searchFocus
+            target: SearchFocus
             property: "hasFocus"
             value: search.field.activeFocus
         }
@@ -45,7 +45,7 @@ Item {
     Component {
         id: clearIcon
         Item {
-            readonly property bool shown: searchBloc ? searchBloc.query.length > 0 : searchText.text.length > 0
+            readonly property bool shown: SearchBloc ? SearchBloc.query.length > 0 : SearchText.text.length > 0
             width: shown ? 28 : 0
             height: 28
             visible: shown
@@ -54,7 +54,7 @@ Item {
                 objectName: "searchClear"
                 anchors.fill: parent
                 radius: 14
-                color: clearMouse.containsMouse ? theme.hover : "transparent"
+                color: clearMouse.containsMouse ? Theme.hover : "transparent"
                 scale: parent.shown ? 1.0 : 0.95
                 Behavior on scale { NumberAnimation { from: 0.95; duration: 150 } }
 
@@ -62,14 +62,14 @@ Item {
                     anchors.centerIn: parent
                     name: "close.svg"
                     size: 18
-                    color: theme.green
+                    color: Theme.green
                 }
                 MouseArea {
                     id: clearMouse
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: headerSearch.clearPressed()
+                    onClicked: HeaderSearch.clearPressed()
                 }
             }
         }
@@ -83,14 +83,14 @@ Item {
         HeaderIconButton {
             objectName: "themeButton"
             icon: "moon.svg"
-            onClicked: themeBloc.toggle()
+            onClicked: ThemeBloc.toggle()
         }
 
         LanguageSwitchButton { id: languageSwitchButton }
 
         UserInfoWidget {
             objectName: "userButton"
-            user: authBloc ? authBloc.user : null
+            user: AuthBloc ? AuthBloc.user : null
             onTapped: header.userButtonTapped()
         }
     }

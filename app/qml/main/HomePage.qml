@@ -1,7 +1,7 @@
 import QtQuick
-import "../common"
-import "../sarvoz"
-import "../settings"
+import Varaqon.Common
+import Varaqon.Catalogue
+import Varaqon.Core
 
 // The home screen: the navigation panel on the left; on the right the header, the selected
 // page and the mini player bar.
@@ -49,8 +49,8 @@ Item {
     // Screenshots of the shell's pop-ups and session states (scripts/screenshot --scene).
     Timer {
         interval: 50
-        running: appRoot.screenshotScene !== ""
-        onTriggered: home.showScene(appRoot.screenshotScene)
+        running: ApplicationRoot.screenshotScene !== ""
+        onTriggered: home.showScene(ApplicationRoot.screenshotScene)
     }
 
     function showScene(scene) {
@@ -59,8 +59,8 @@ Item {
         case "logout": logoutQuestion.open(); break
         case "languages": header.openLanguageMenu(); break
         case "sarvoz-choice": sarvozChoice.open(); break
-        case "message": snackBar.showFailure(qsTr("toast.no_internet")); break
-        case "signed-in": appRoot.signInForScreenshot(); break
+        case "message": SnackBar.showFailure(qsTr("toast.no_internet")); break
+        case "signed-in": ApplicationRoot.signInForScreenshot(); break
         default: console.warn("unknown screenshot scene:", scene)
         }
     }
@@ -73,8 +73,8 @@ Item {
         dialogWidth: 440
         onAccept: {
             logoutQuestion.close()
-            if (authBloc)
-                authBloc.logout()
+            if (AuthBloc)
+                AuthBloc.logout()
         }
     }
 
@@ -82,8 +82,6 @@ Item {
         id: sarvozChoice
         objectName: "sarvozChoice"
         dialogWidth: 460
-        dialogContent: SelectingSarvozOrOthers {
-            onFinished: sarvozChoice.close()
-        }
+        dialogContent: SelectingSarvozOrOthers {}
     }
 }

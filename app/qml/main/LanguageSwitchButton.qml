@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import "../common"
+import Varaqon.Common
+import Varaqon.Core
 
 // The language switch: a globe, the first three letters of the current language and a down
 // arrow. Its menu lists Uzbek (Cyrillic), Uzbek (Latin) and Russian; the current language is
@@ -12,16 +14,16 @@ Rectangle {
     implicitWidth: row.implicitWidth + 24
     height: 40
     radius: 8
-    color: theme.panel
+    color: Theme.panel
     border.width: 1
-    border.color: theme.divider
+    border.color: Theme.divider
 
     function openMenu() { menu.open() }
 
     Rectangle {
         anchors.fill: parent
         radius: parent.radius
-        color: mouse.containsMouse || menu.visible ? theme.hover : "transparent"
+        color: mouse.containsMouse || menu.visible ? Theme.hover : "transparent"
     }
 
     Row {
@@ -36,8 +38,8 @@ Rectangle {
         Text {
             objectName: "languageShortName"
             anchors.verticalCenter: parent.verticalCenter
-            text: languageSwitch.shortName
-            color: theme.text
+            text: LanguageSwitch.shortName
+            color: Theme.text
             font.pixelSize: 14
             font.weight: Font.DemiBold
         }
@@ -73,27 +75,33 @@ Rectangle {
 
         background: Rectangle {
             radius: 10
-            color: theme.panel
+            color: Theme.panel
             border.width: 1
-            border.color: theme.divider
+            border.color: Theme.divider
         }
 
-        contentItem: Column {
+        // A child rather than the contentItem, which is deferred and takes no ids.
+        Column {
             spacing: 2
             Repeater {
-                model: languageSwitch.entries
+                model: LanguageSwitch.entries
                 delegate: Rectangle {
-                    objectName: "languageEntry_" + modelData.locale
+                    id: languageEntry
+                    // {locale, name, current}
+                    required property var modelData
+                    readonly property string locale: modelData.locale
                     readonly property bool current: modelData.current
+
+                    objectName: "languageEntry_" + locale
                     width: 176
                     height: 40
                     radius: 6
-                    color: !current && entryMouse.containsMouse ? theme.hover : "transparent"
+                    color: !current && entryMouse.containsMouse ? Theme.hover : "transparent"
 
                     Text {
                         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-                        text: modelData.name
-                        color: parent.current ? theme.green : theme.text
+                        text: languageEntry.modelData.name
+                        color: parent.current ? Theme.green : Theme.text
                         font.pixelSize: 15
                         font.weight: parent.current ? Font.DemiBold : Font.Normal
                     }
@@ -102,7 +110,7 @@ Rectangle {
                         anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
                         name: "check.svg"
                         size: 18
-                        color: theme.green
+                        color: Theme.green
                     }
                     MouseArea {
                         id: entryMouse
@@ -112,7 +120,7 @@ Rectangle {
                         cursorShape: parent.current ? Qt.ArrowCursor : Qt.PointingHandCursor
                         onClicked: {
                             menu.close()
-                            languageSwitch.choose(modelData.locale)
+                            LanguageSwitch.choose(languageEntry.locale)
                         }
                     }
                 }

@@ -1,5 +1,6 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
+import Varaqon.Core
 
 // One entry of the navigation panel: its icon and title, highlighted in green while its page
 // is shown, tinted on hover.
@@ -8,7 +9,7 @@ CustomListTile {
     property string icon: ""
     property string title: ""
 
-    readonly property color contentColor: selected ? "#FFFFFF" : theme.icon
+    readonly property color contentColor: selected ? "#FFFFFF" : Theme.icon
 
     implicitHeight: 42
     color: "transparent"

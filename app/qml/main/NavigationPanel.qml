@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import "../common"
-import "../updater"
+import Varaqon.Common
+import Varaqon.Core
 
 // The navigation panel: the product's logo and name, the page entries (which ones are shown
 // follows "only_sarvoz" and the signed-in user), the about and sign-out entries, and the
@@ -14,12 +14,12 @@ Rectangle {
     signal onlySarvozToggled(bool value)
 
     implicitWidth: 264
-    color: theme.panel
+    color: Theme.panel
 
     Rectangle {
         anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
         width: 1
-        color: theme.divider
+        color: Theme.divider
     }
 
     Row {
@@ -33,7 +33,8 @@ Rectangle {
             width: 48
             height: 54
             source: "qrc:/assets/images/path.png"
-            sourceSize: Qt.size(144, 162)
+            sourceSize.width: 144
+            sourceSize.height: 162
             smooth: true
             mipmap: true
         }
@@ -41,7 +42,7 @@ Rectangle {
             objectName: "productName"
             anchors.verticalCenter: parent.verticalCenter
             text: "Varaqon eBook"
-            color: theme.green
+            color: Theme.green
             font.pixelSize: 21
             font.weight: Font.Bold
         }
@@ -64,39 +65,47 @@ Rectangle {
             spacing: 2
 
             Repeater {
-                model: navigationBar
+                model: NavigationBar
 
                 delegate: Column {
+                    id: entry
+                    required property int pageIndex
+                    required property string titleKey
+                    required property string icon
+                    required property bool shown
+                    required property string action
+                    required property bool sarvozSwitch
+
                     width: entries.width
-                    visible: model.shown
+                    visible: shown
                     height: visible ? implicitHeight : 0
 
                     // The about and sign-out entries sit under a divider.
                     Item {
                         width: parent.width
-                        height: model.action === "about" ? 17 : 0
-                        visible: model.action === "about"
+                        height: entry.action === "about" ? 17 : 0
+                        visible: entry.action === "about"
                         Rectangle {
                             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 12; rightMargin: 12 }
                             height: 1
-                            color: theme.divider
+                            color: Theme.divider
                         }
                     }
 
                     NavigationEntry {
-                        objectName: "navEntry" + model.pageIndex
+                        objectName: "navEntry" + entry.pageIndex
                         width: parent.width
-                        icon: model.icon
-                        title: qsTr(model.titleKey)
-                        selected: model.action === "page" && navigationBloc.index === model.pageIndex
-                        endControl: model.sarvozSwitch ? onlySarvozSwitch : null
+                        icon: entry.icon
+                        title: qsTr(entry.titleKey)
+                        selected: entry.action === "page" && NavigationBloc.index === entry.pageIndex
+                        endControl: entry.sarvozSwitch ? onlySarvozSwitch : null
                         onClicked: {
-                            if (model.action === "about")
+                            if (entry.action === "about")
                                 panel.aboutRequested()
-                            else if (model.action === "logout")
+                            else if (entry.action === "logout")
                                 panel.logoutRequested()
                             else
-                                navigationBloc.select(model.pageIndex)
+                                NavigationBloc.select(entry.pageIndex)
                         }
                     }
                 }
@@ -108,7 +117,7 @@ Rectangle {
         id: onlySarvozSwitch
         CustomSwitch {
             objectName: "onlySarvozSwitch"
-            value: navigationBar.onlySarvoz
+            value: NavigationBar.onlySarvoz
             onToggled: (value) => panel.onlySarvozToggled(value)
         }
     }

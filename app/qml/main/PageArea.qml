@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import "../navigator"
+import Varaqon.Catalogue
+import Varaqon.Core
 
 // The area of the selected page: exactly one page, switched without animation whenever
 // NavigationBloc publishes an index. The authors and payments pages keep their state while
@@ -8,40 +9,39 @@ import "../navigator"
 StackLayout {
     id: area
     objectName: "pageArea"
-    currentIndex: navigationBloc.index
+    currentIndex: NavigationBloc.index
 
-    readonly property var pages: [
-        "qrc:/qml/sarvoz/SarvozPage.qml",
-        "qrc:/qml/books/BooksPage.qml",
-        "qrc:/qml/audio/AudioPage.qml",
-        "qrc:/qml/shop/ShoppingPage.qml",
-        "qrc:/qml/discounts/DiscountsPage.qml",
-        "authors",
-        "qrc:/qml/bookmarks/BookmarksPage.qml",
-        "qrc:/qml/my_read_book/MyReadBooksPage.qml",
-        "payments",
-        "qrc:/qml/apps/AppsPage.qml"
+    // In the order of the navigation positions.
+    readonly property list<Component> pages: [
+        Component { SarvozPage {} },
+        Component { BooksPage {} },
+        Component { AudioPage {} },
+        Component { ShoppingPage {} },
+        Component { DiscountsPage {} },
+        Component { NavigatorPage { page: "authors" } },
+        Component { BookmarksPage {} },
+        Component { MyReadBooksPage {} },
+        Component { NavigatorPage { page: "payments" } },
+        Component { AppsPage {} }
+    ]
+    // Whether a position's page keeps its state while another one is shown.
+    readonly property list<bool> keptAlive: [
+        false, false, false, false, false, true, false, false, true, false
     ]
 
     Repeater {
-        model: area.pages
+        model: area.pages.length
 
         Loader {
-            id: slot
-            readonly property bool keptAlive: modelData === "authors" || modelData === "payments"
+            required property int index
+            readonly property bool keptAlive: area.keptAlive[index]
             property bool everShown: false
             readonly property bool shown: area.currentIndex === index
             onShownChanged: if (shown) everShown = true
             Component.onCompleted: everShown = shown
 
             active: shown || (keptAlive && everShown)
-            sourceComponent: keptAlive ? navigatorPage : null
-            source: keptAlive ? "" : modelData
-
-            Component {
-                id: navigatorPage
-                NavigatorPage { page: modelData }
-            }
+            sourceComponent: area.pages[index]
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Core
 
 // The window's own title bar (32 high, in the theme's background colour): drag to move,
 // double click or middle click to maximise or restore, and the minimise, maximise/restore and
@@ -7,7 +8,7 @@ Rectangle {
     id: bar
 
     height: 32
-    color: theme.background
+    color: Theme.background
 
     MouseArea {
         objectName: "dragArea"
@@ -19,13 +20,13 @@ Rectangle {
         onPositionChanged: (mouse) => {
             if ((mouse.buttons & Qt.LeftButton)
                     && Math.abs(mouse.x - pressPoint.x) + Math.abs(mouse.y - pressPoint.y) > 3)
-                windowControls.startDragging()
+                WindowControls.startDragging()
         }
         onDoubleClicked: (mouse) => {
-            if (mouse.button === Qt.LeftButton) windowControls.toggleMaximized()
+            if (mouse.button === Qt.LeftButton) WindowControls.toggleMaximized()
         }
         onClicked: (mouse) => {
-            if (mouse.button === Qt.MiddleButton) windowControls.toggleMaximized()
+            if (mouse.button === Qt.MiddleButton) WindowControls.toggleMaximized()
         }
     }
 
@@ -35,22 +36,22 @@ Rectangle {
 
         TitleBarButton {
             objectName: "minimizeButton"
-            iconColor: theme.icon
+            iconColor: Theme.icon
             kind: "minimize"
-            onClicked: windowControls.minimize()
+            onClicked: WindowControls.minimize()
         }
         TitleBarButton {
             objectName: "maximizeButton"
-            iconColor: theme.icon
-            kind: windowControls.maximized ? "restore" : "maximize"
-            onClicked: windowControls.toggleMaximized()
+            iconColor: Theme.icon
+            kind: WindowControls.maximized ? "restore" : "maximize"
+            onClicked: WindowControls.toggleMaximized()
         }
         TitleBarButton {
             objectName: "closeButton"
-            iconColor: theme.icon
+            iconColor: Theme.icon
             kind: "close"
             hoverColor: "#E81123"
-            onClicked: windowControls.close()
+            onClicked: WindowControls.close()
         }
     }
 }

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Shapes
+import Varaqon.Core
 
 // One caption button, drawn as vector strokes so it stays sharp at every scaling.
 Rectangle {
     id: button
     property string kind: "close"
     property color iconColor: "#1C1C1E"
-    property color hoverColor: theme.hover
+    property color hoverColor: Theme.hover
     signal clicked()
 
     width: 46

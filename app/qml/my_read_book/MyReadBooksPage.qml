@@ -1,5 +1,5 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
 
 // Books the user has read (filled by the library screens).
 PageWithTitle {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import "../authors"
-import "../payments"
+import Varaqon.Catalogue
 
 // Keeps a page (authors or payments) and the pages opened from it alive while another page of
 // the home screen is shown.

@@ -1,5 +1,5 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
 
 // Order history (filled by the payment screens).
 PageWithTitle {

@@ -1,7 +1,7 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
 
-// The featured-author section (filled by its own screens); it follows sarvozPages.
+// The featured-author section (filled by its own screens); it follows SarvozPages.
 PageWithTitle {
     objectName: "sarvozPage"
     title: qsTr("nav.sarvoz")

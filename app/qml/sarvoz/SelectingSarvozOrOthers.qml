@@ -1,12 +1,13 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
+import Varaqon.Core
 
 // Which books the shop shows: all books, or only the featured author's. The choice is stored
 // under "only_sarvoz" when it differs from the stored one.
 Column {
     id: root
     objectName: "selectingSarvozOrOthers"
-    property bool choice: navigationBar.onlySarvoz
+    property bool choice: NavigationBar.onlySarvoz
     signal finished()
 
     width: 404
@@ -15,7 +16,7 @@ Column {
     Text {
         width: parent.width
         text: qsTr("sarvoz.select_section")
-        color: theme.text
+        color: Theme.text
         font.pixelSize: 22
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
@@ -25,7 +26,7 @@ Column {
     Text {
         width: parent.width
         text: qsTr("sarvoz.books_sarvoz_and_others")
-        color: theme.secondaryText
+        color: Theme.secondaryText
         font.pixelSize: 15
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -54,7 +55,7 @@ Column {
         height: 52
         text: qsTr("sarvoz.continue")
         onClicked: {
-            appRoot.chooseOnlySarvoz(root.choice)
+            ApplicationRoot.chooseOnlySarvoz(root.choice)
             root.finished()
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
+import Varaqon.Core
 
 // The about dialog: the title, the program's version and the about text. It has no buttons
 // and closes like every dialog, by a click outside it or by the back shortcut.
@@ -14,7 +15,7 @@ AppDialog {
         Text {
             width: parent.width
             text: qsTr("about.title")
-            color: theme.text
+            color: Theme.text
             font.pixelSize: 34
             font.weight: Font.Bold
             horizontalAlignment: Text.AlignHCenter
@@ -24,9 +25,9 @@ AppDialog {
         Text {
             objectName: "aboutVersion"
             width: parent.width
-            text: appRoot.appVersion.length > 0 ? qsTr("about.ver") + ": " + appRoot.appVersion
+            text: ApplicationRoot.appVersion.length > 0 ? qsTr("about.ver") + ": " + ApplicationRoot.appVersion
                                                 : qsTr("about.ver")
-            color: theme.secondaryText
+            color: Theme.secondaryText
             font.pixelSize: 20
             horizontalAlignment: Text.AlignHCenter
         }
@@ -35,7 +36,7 @@ AppDialog {
             width: parent.width
             textFormat: Text.RichText
             text: "<div align=\"justify\">" + qsTr("about.body").replace(/<p>/g, "<p align=\"justify\">") + "</div>"
-            color: theme.text
+            color: Theme.text
             font.pixelSize: 15
             lineHeight: 1.2
             wrapMode: Text.WordWrap

@@ -1,5 +1,6 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
+import Varaqon.Core
 
 // The user button. Signed out: "login.lg_btn", centred. Signed in: the first and last name
 // over the user name, left-aligned. Without a tap action (`tappable` false) a tap does nothing.
@@ -18,9 +19,9 @@ Rectangle {
                             : signedOutRow.implicitWidth + 32
     implicitHeight: 40
     radius: 8
-    color: theme.panel
+    color: Theme.panel
     border.width: 1
-    border.color: theme.divider
+    border.color: Theme.divider
 
     Rectangle {
         visible: button.squareBottom
@@ -32,7 +33,7 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         radius: parent.radius
-        color: mouse.containsMouse && button.tappable ? theme.hover : "transparent"
+        color: mouse.containsMouse && button.tappable ? Theme.hover : "transparent"
     }
 
     Row {
@@ -49,7 +50,7 @@ Rectangle {
             objectName: "userButtonText"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("login.lg_btn")
-            color: theme.text
+            color: Theme.text
             font.pixelSize: 14
             font.weight: Font.DemiBold
         }
@@ -66,7 +67,7 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             text: button.signedIn ? (button.user.firstName || button.user.username || "?").charAt(0).toUpperCase() : ""
-            color: theme.green
+            color: Theme.green
             font.pixelSize: 14
             font.weight: Font.Bold
         }
@@ -82,7 +83,7 @@ Rectangle {
             objectName: "userButtonName"
             width: parent.width
             text: button.signedIn ? (button.user.firstName + " " + button.user.lastName) : ""
-            color: theme.text
+            color: Theme.text
             font.pixelSize: 14
             font.weight: Font.DemiBold
             elide: Text.ElideRight
@@ -92,7 +93,7 @@ Rectangle {
             width: parent.width
             height: 15
             text: button.signedIn ? button.user.username : ""
-            color: theme.secondaryText
+            color: Theme.secondaryText
             font.pixelSize: 12
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 8

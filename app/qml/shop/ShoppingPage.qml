@@ -1,5 +1,5 @@
 import QtQuick
-import "../common"
+import Varaqon.Common
 
 // The shop (filled by the shop screens).
 PageWithTitle {

@@ -1,13 +1,14 @@
 #include "main/AppRoot.h"
 
 #include <QLoggingCategory>
-#include <QQmlContext>
 #include <QQmlEngine>
 
 #include "core/data/ApiService.h"
 #include "core/data/AppConfig.h"
 #include "core/data/ServiceLocator.h"
 #include "core/errors/ErrorHooks.h"
+#include "core/extensions/TextConverter.h"
+#include "core/qml/EngineObjects.h"
 #include "core/storage/AppPref.h"
 #include "core/theme/AppTheme.h"
 #include "core/theme/ThemeBloc.h"
@@ -32,6 +33,7 @@
 #include "features/navigator/presentation/NavigationBloc.h"
 #include "features/navigator/presentation/SearchFocusNode.h"
 #include "features/navigator/presentation/SearchTextController.h"
+#include "features/payments/presentation/PaymentChecks.h"
 #include "features/payments/presentation/PaymentsBloc.h"
 #include "features/sarvoz/presentation/SarvozBloc.h"
 #include "features/settings/presentation/LanguageSwitch.h"
@@ -123,6 +125,7 @@ void AppRoot::createShellObjects() {
                 [bloc = sarvozBloc_] { bloc->changePage(SarvozPageEnum::allBooks); });
     }
     languageSwitch_ = new LanguageSwitch(this);
+    textConverter_ = new TextConverter(this);
 
     AppImageLoader::Downloader download;
     if (registry_.isRegistered<ApiService>()) {
@@ -167,34 +170,36 @@ void AppRoot::listenToSignIn() {
 }
 
 void AppRoot::install(QQmlEngine& engine) {
-    QQmlContext* context = engine.rootContext();
-    const QList<QPair<QString, QObject*>> properties = {
-        {QStringLiteral("appRoot"), this},
-        {QStringLiteral("theme"), theme_},
-        {QStringLiteral("themeBloc"), themeBloc_},
-        {QStringLiteral("navigationBloc"), navigationBloc_},
-        {QStringLiteral("navigationBar"), navigationBar_},
-        {QStringLiteral("searchBloc"), searchBloc_},
-        {QStringLiteral("searchText"), searchText_},
-        {QStringLiteral("searchFocus"), searchFocus_},
-        {QStringLiteral("headerSearch"), headerSearch_},
-        {QStringLiteral("sarvozPages"), sarvozPages_},
-        {QStringLiteral("networkBloc"), networkBloc_},
-        {QStringLiteral("authBloc"), authBloc_},
-        {QStringLiteral("bookBloc"), bookBloc_},
-        {QStringLiteral("shoppingBloc"), shoppingBloc_},
-        {QStringLiteral("playerBloc"), playerBloc_},
-        {QStringLiteral("audioBloc"), audioBloc_},
-        {QStringLiteral("bookPage"), bookPage_},
-        {QStringLiteral("languageSwitch"), languageSwitch_},
-        {QStringLiteral("appImages"), imageLoader_},
-        {QStringLiteral("snackBar"), &AppSnackBar::instance()},
-        {QStringLiteral("appNavigator"), &AppNavigator::instance()},
-        {QStringLiteral("windowControls"), windowControls_.data()},
-        {QStringLiteral("localization"), &Localization::instance()},
-    };
-    for (const auto& [name, object] : properties)
-        context->setContextProperty(name, object);
+    // The screens' modules are compiled into the library under qrc:/qt/qml.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    EngineObjects::provide(engine, this);
+    EngineObjects::provide(engine, theme_);
+    EngineObjects::provide(engine, themeBloc_);
+    EngineObjects::provide(engine, navigationBloc_);
+    EngineObjects::provide(engine, navigationBar_);
+    EngineObjects::provide(engine, searchBloc_);
+    EngineObjects::provide(engine, searchText_);
+    EngineObjects::provide(engine, searchFocus_);
+    EngineObjects::provide(engine, headerSearch_);
+    EngineObjects::provide(engine, sarvozPages_);
+    EngineObjects::provide(engine, networkBloc_);
+    EngineObjects::provide(engine, authBloc_);
+    EngineObjects::provide(engine, bookBloc_);
+    EngineObjects::provide(engine, shoppingBloc_);
+    EngineObjects::provide(engine, playerBloc_);
+    EngineObjects::provide(engine, audioBloc_);
+    EngineObjects::provide(engine, bookPage_);
+    EngineObjects::provide(engine, languageSwitch_);
+    EngineObjects::provide(engine, imageLoader_);
+    EngineObjects::provide(engine, textConverter_);
+    EngineObjects::provide(engine, &AppSnackBar::instance());
+    EngineObjects::provide(engine, &AppNavigator::instance());
+    EngineObjects::provide(engine, &Localization::instance());
+    EngineObjects::provide(engine, windowControls_.data());
+    EngineObjects::provide(engine, fromRegistry<BookLocalDataSource>());
+    EngineObjects::provide(engine, fromRegistry<AudioLocalDataSource>());
+    if (registry_.isRegistered<PaymentsBloc>())
+        EngineObjects::provide(engine, qobject_cast<PaymentChecks*>(fromRegistry<PaymentsBloc>()));
     engine.addImageProvider(SvgIconProvider::kProviderId, new SvgIconProvider());
     engine.addImageProvider(AppImageProvider::kProviderId, new AppImageProvider(imageLoader_));
 }

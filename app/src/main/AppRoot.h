@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <memory>
+
+#include "core/qml/EngineObjects.h"
 
 class AppImageLoader;
 class AppTheme;
@@ -26,6 +30,7 @@ class SearchFocusNode;
 class SearchTextController;
 class ServiceLocator;
 class ShoppingBloc;
+class TextConverter;
 class ThemeBloc;
 class WindowControls;
 
@@ -38,17 +43,27 @@ class WindowControls;
 // out, and the screens see null in its place.
 class AppRoot : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ApplicationRoot)
+    QML_SINGLETON
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
     // A pop-up or session state to show for a screenshot (EBOOK_SCREENSHOT_SCENE), else empty.
     Q_PROPERTY(QString screenshotScene READ screenshotScene CONSTANT)
 
 public:
+    // The application root of the screens of `engine`.
+    static AppRoot* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<AppRoot>(engine);
+    }
+
+    // The root screen, in the module Varaqon.Shell.
+    static inline const QUrl kRootQmlUrl{QStringLiteral("qrc:/qt/qml/Varaqon/Shell/AppRoot.qml")};
+
     explicit AppRoot(ServiceLocator& registry, WindowControls* windowControls = nullptr,
                      QObject* parent = nullptr);
     ~AppRoot() override;
 
-    // Makes the root's objects known to the screens of `engine`, with the icon and network
-    // image providers.
+    // Gives the root's objects to the screens of `engine` (they reach them as the singletons
+    // of the module Varaqon.Core), with the icon and network image providers.
     void install(QQmlEngine& engine);
     // Sends the first events of the application-wide state machines.
     void start();
@@ -109,6 +124,7 @@ private:
     NavigationBarModel* navigationBar_ = nullptr;
     HeaderSearch* headerSearch_ = nullptr;
     LanguageSwitch* languageSwitch_ = nullptr;
+    TextConverter* textConverter_ = nullptr;
     AppImageLoader* imageLoader_ = nullptr;
 
     // Registry entries, or the root's own when the registry has none.

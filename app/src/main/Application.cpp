@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,7 +17,6 @@
 
 #include "core/data/Locator.h"
 #include "core/data/ServiceLocator.h"
-#include "core/extensions/TextConverter.h"
 #include "core/storage/AppPref.h"
 #include "core/storage/HiveService.h"
 #include "core/theme/ThemeBloc.h"
@@ -38,7 +36,6 @@
 Q_LOGGING_CATEGORY(lcStartUp, "ebook.startup")
 
 namespace {
-const QUrl kRootUrl(QStringLiteral("qrc:/qml/main/AppRoot.qml"));
 const QString kArabicFontFile =
     QStringLiteral("/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf");
 }  // namespace
@@ -179,12 +176,10 @@ bool Application::mountApplicationRoot() {
     windowControls_ = new WindowControls(services_.windowFrameKit, services_.window, this);
     appRoot_ = new AppRoot(ServiceLocator::global(), windowControls_, this);
     appRoot_->install(*engine);
-    engine->rootContext()->setContextProperty(QStringLiteral("textConverter"),
-                                              new TextConverter(this));
     appRoot_->start();
     applyStartPageAndTheme();
 
-    QQmlComponent component(engine, kRootUrl);
+    QQmlComponent component(engine, AppRoot::kRootQmlUrl);
     if (component.isError()) {
         qCCritical(lcStartUp).noquote() << component.errorString();
         return false;

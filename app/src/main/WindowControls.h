@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+
+#include "core/qml/EngineObjects.h"
 
 class QQuickWindow;
 class WindowFrameKit;
@@ -12,9 +15,16 @@ class WindowFrameKit;
 // per run, so the restored window can be made narrower but not lower than the maximised one.
 class WindowControls : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(bool maximized READ isMaximized NOTIFY maximizedChanged)
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static WindowControls* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<WindowControls>(engine);
+    }
+
     static constexpr double kMinimumWidthDivisor = 1.6;
 
     explicit WindowControls(WindowFrameKit* frameKit, QQuickWindow* window = nullptr,

@@ -4,7 +4,7 @@
 #include <utility>
 
 AppNavigator& AppNavigator::instance() {
-    static AppNavigator* navigator = new AppNavigator();
+    static AppNavigator* navigator = new AppNavigator(nullptr);
     return *navigator;
 }
 

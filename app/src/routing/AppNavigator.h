@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QJSValue>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
+
+#include "core/qml/EngineObjects.h"
 
 class QQuickItem;
 
@@ -17,10 +20,17 @@ class QQuickItem;
 // popPage() and openAlertDialog(onAccept, properties).
 class AppNavigator : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(bool canPop READ canPop NOTIFY changed)
 
 public:
-    explicit AppNavigator(QObject* parent = nullptr) : QObject(parent) {}
+    // The instance the application root gives the screens of `engine`.
+    static AppNavigator* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<AppNavigator>(engine);
+    }
+
+    explicit AppNavigator(QObject* parent) : QObject(parent) {}
 
     static AppNavigator& instance();
 

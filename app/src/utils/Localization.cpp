@@ -4,7 +4,7 @@
 #include "utils/TranslationLoader.h"
 
 Localization& Localization::instance() {
-    static Localization* localization = new Localization();
+    static Localization* localization = new Localization(nullptr);
     return *localization;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <nlohmann/json.hpp>
+
+#include "core/qml/EngineObjects.h"
 
 class LocalePreference;
 
@@ -11,10 +14,17 @@ class LocalePreference;
 // ("group.key" with positional arguments {} ) and remembers the chosen locale.
 class Localization : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QString locale READ locale WRITE setLocale NOTIFY localeChanged)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY localeChanged)
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static Localization* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<Localization>(engine);
+    }
+
     static inline const QString kStartLocale = QStringLiteral("uz_UZ");
     static inline const QString kFallbackLocale = QStringLiteral("uz_RU");
     static inline const QStringList kSupportedLocales = {
@@ -41,7 +51,7 @@ signals:
     void localeChanged();
 
 private:
-    Localization() = default;
+    explicit Localization(QObject* parent) : QObject(parent) {}
     void load(const QString& locale);
 
     LocalePreference* preference_ = nullptr;

@@ -11,10 +11,21 @@
 #include "core/bloc/BlocBase.h"
 #include "core/errors/ErrorHooks.h"
 
+// The base of a state machine class: `class BookBloc : public BLOC_BASE(BookEvent, BookState)`.
+// moc writes a class's direct base into the type descriptions the QML tooling reads, where a
+// template cannot be named; Bloc<Event, State> adds nothing QML sees, so moc is shown BlocBase.
+#ifdef Q_MOC_RUN
+#define BLOC_BASE(Event, State) BlocBase
+#else
+#define BLOC_BASE(Event, State) Bloc<Event, State>
+#endif
+
 // A state that has no value equality declares `static constexpr bool kAlwaysPublish = true;`:
 // every emitted state is then published, equal or not.
 template <typename State>
-concept AlwaysPublishedState = requires { requires State::kAlwaysPublish; };
+concept AlwaysPublishedState = requires {
+    requires State::kAlwaysPublish;
+};
 
 // A state machine: consumes events, publishes immutable states.
 //
@@ -34,7 +45,8 @@ public:
     const State& state() const { return state_; }
 
     void add(Event event) {
-        if (closed_) return;
+        if (closed_)
+            return;
         QMetaObject::invokeMethod(
             this, [this, event = std::move(event)]() mutable { dispatch(std::move(event)); },
             Qt::QueuedConnection);
@@ -53,13 +65,16 @@ protected:
     virtual QCoro::Task<> onEvent(Event event) = 0;
 
     void emitState(State next) {
-        if (closed_) return;
+        if (closed_)
+            return;
         if constexpr (!AlwaysPublishedState<State>) {
-            if (next == state_) return;
+            if (next == state_)
+                return;
         }
         State previous = std::exchange(state_, std::move(next));
         const auto listeners = listeners_;  // a listener may unlisten while being called
-        for (const auto& [id, listener] : listeners) listener(previous, state_);
+        for (const auto& [id, listener] : listeners)
+            listener(previous, state_);
         emit stateChanged();
     }
 
@@ -67,7 +82,8 @@ protected:
 
 private:
     void dispatch(Event event) {
-        if (closed_) return;
+        if (closed_)
+            return;
         runHandler(std::move(event));  // detached: the coroutine frees itself when done
     }
 

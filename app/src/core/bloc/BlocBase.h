@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -8,6 +9,7 @@
 // subscriptions that closing the machine ends.
 class BlocBase : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(bool closed READ isClosed NOTIFY closedChanged)
 
 public:

@@ -30,6 +30,7 @@
 #include "features/payments/data/PaymentsRemoteDataSource.h"
 #include "features/payments/data/PaymentsRepository.h"
 #include "features/payments/domain/GetPayments.h"
+#include "features/payments/presentation/PaymentChecks.h"
 #include "features/payments/presentation/PaymentsBloc.h"
 #include "features/sarvoz/data/AboutSarvozDataSource.h"
 #include "features/sarvoz/data/AboutSarvozRepositoryImpl.h"
@@ -91,7 +92,8 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
                                                 playerErrorReporter(registry));
         });
     }
-    registry.registerEager<NavigationBloc>([] { return std::make_shared<NavigationBloc>(); });
+    registry.registerEager<NavigationBloc>(
+        [] { return std::make_shared<NavigationBloc>(nullptr); });
     // The featured-author section: its database handle is opened by SarvozBloc's start event.
     registry.registerEager<AboutSarvozDataSource>(
         [] { return std::make_shared<AboutSarvozDataSource>(); });
@@ -128,8 +130,10 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
     registry.registerLazy<PaymentsRepository>([&registry] {
         return std::make_shared<PaymentsRepository>(registry.get<PaymentsRemoteDataSource>());
     });
-    registry.registerLazy<AudioLocalDataSource>(
-        [] { return std::make_shared<AudioLocalDataSource>(); });
+    registry.registerLazy<AudioLocalDataSource>([] {
+        return std::make_shared<AudioLocalDataSource>(HiveBoxes::audioBox(),
+                                                      HiveBoxes::audioItemsBox());
+    });
     registry.registerLazy<AudioRemoteDataSource>([&registry] {
         return std::make_shared<AudioRemoteDataSource>(registry.get<ApiService>());
     });
@@ -151,14 +155,15 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
         return std::make_shared<NetworkRepositoryImpl>(registry.get<NetworkDataSource>());
     });
     registry.registerLazy<SearchTextController>(
-        [] { return std::make_shared<SearchTextController>(); });
-    registry.registerEager<SearchFocusNode>([] { return std::make_shared<SearchFocusNode>(); });
+        [] { return std::make_shared<SearchTextController>(nullptr); });
+    registry.registerEager<SearchFocusNode>(
+        [] { return std::make_shared<SearchFocusNode>(nullptr); });
     registry.registerEager<TgLogDataSource>(
         [&registry] { return std::make_shared<TgLogDataSource>(registry.get<ApiService>()); });
     registry.registerLazy<GetPayments>(
         [&registry] { return std::make_shared<GetPayments>(registry.get<PaymentsRepository>()); });
     registry.registerLazy<PaymentsBloc>([&registry] {
-        return std::make_shared<PaymentsBloc>(
+        return std::make_shared<PaymentChecks>(
             registry.get<GetPayments>(), PurchaseUseCase(registry.get<PaymentsRepository>()),
             registry.get<BookLocalDataSource>(), SystemClock::instance());
     });

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QVariantAnimation>
+
+#include "core/qml/EngineObjects.h"
 
 // The colours of the light and the dark theme, as the screens bind to them. Switching the
 // theme blends every colour from the old theme to the new one over 200 ms.
 class AppTheme : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Theme)
+    QML_SINGLETON
     Q_PROPERTY(bool night READ night WRITE setNight NOTIFY nightChanged)
     // 0 light ... 1 dark; moves during a theme change.
     Q_PROPERTY(qreal blend READ blend NOTIFY colorsChanged)
@@ -35,9 +40,14 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor shadow READ shadow NOTIFY colorsChanged)
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static AppTheme* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<AppTheme>(engine);
+    }
+
     static constexpr int kChangeDurationMs = 200;
 
-    explicit AppTheme(QObject* parent = nullptr);
+    explicit AppTheme(QObject* parent);
 
     bool night() const { return night_; }
     // Starts the 200 ms change; `animate` false jumps (the first theme of a run).

@@ -1,18 +1,27 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 #include "core/bloc/Bloc.h"
+#include "core/qml/EngineObjects.h"
 #include "core/theme/ThemeEvent.h"
 #include "core/theme/ThemeState.h"
 
 // The light or dark theme, kept in the setting "is_night".
-class ThemeBloc : public Bloc<ThemeEvent, ThemeState> {
+class ThemeBloc : public BLOC_BASE(ThemeEvent, ThemeState) {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(bool night READ night NOTIFY stateChanged)
 
 public:
-    explicit ThemeBloc(QObject* parent = nullptr) : Bloc(ThemeState{}, parent) {}
+    // The instance the application root gives the screens of `engine`.
+    static ThemeBloc* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<ThemeBloc>(engine);
+    }
+
+    explicit ThemeBloc(QObject* parent) : Bloc(ThemeState{}, parent) {}
 
     bool night() const { return state().night; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include "core/bloc/Bloc.h"
@@ -14,8 +15,9 @@ class BookRepository;
 // shop's applications merged into it and the list read again. A failed refresh keeps the
 // stored list and shows no message. Like every open list, it follows the catalogue's changes
 // (a sign-in or sign-out refetch, a purchase).
-class AppsBloc : public Bloc<AppsEvent, AppsState> {
+class AppsBloc : public BLOC_BASE(AppsEvent, AppsState) {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(BookListModel* apps READ apps CONSTANT)
     Q_PROPERTY(SubmissionStatusNs::SubmissionStatus status READ status NOTIFY stateChanged)
     // Until the server refresh has ended; the page shows placeholders while nothing is listed.

@@ -1,15 +1,11 @@
 #include "features/audio/data/AudioLocalDataSource.h"
 
 #include "core/errors/ErrorHooks.h"
-#include "core/storage/HiveBoxes.h"
 #include "utils/FileService.h"
 
 AudioLocalDataSource::AudioLocalDataSource(Box<AudioModel>& audios, Box<AudioItemModel>& items,
                                            QObject* parent)
     : QObject(parent), audios_(audios), items_(items) {}
-
-AudioLocalDataSource::AudioLocalDataSource()
-    : AudioLocalDataSource(HiveBoxes::audioBox(), HiveBoxes::audioItemsBox()) {}
 
 QList<AudioItemEntity> AudioLocalDataSource::getAudioByBookId(qint64 bookId) const {
     QList<AudioItemEntity> tracks;

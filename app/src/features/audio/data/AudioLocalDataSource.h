@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <optional>
 
+#include "core/qml/EngineObjects.h"
 #include "core/storage/Box.h"
 #include "features/audio/data/AudioItemModel.h"
 #include "features/audio/data/AudioModel.h"
@@ -15,12 +17,17 @@
 // record per track, keyed by track id, with the audiobook id set).
 class AudioLocalDataSource : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(AudioStore)
+    QML_SINGLETON
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static AudioLocalDataSource* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<AudioLocalDataSource>(engine);
+    }
+
     AudioLocalDataSource(Box<AudioModel>& audios, Box<AudioItemModel>& items,
                          QObject* parent = nullptr);
-    // Over the boxes opened at start.
-    AudioLocalDataSource();
 
     // The tracks of an audiobook in ascending track id order.
     QList<AudioItemEntity> getAudioByBookId(qint64 bookId) const;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <functional>
 
 #include "core/bloc/Bloc.h"
+#include "core/qml/EngineObjects.h"
 #include "features/audio/presentation/PlayerEvent.h"
 #include "features/audio/presentation/PlayingState.h"
 
@@ -13,8 +15,10 @@ class Clock;
 // The single audio player of the program: plays the downloaded tracks of one audiobook, moves
 // on at the end of a track as the repeat option says, runs the sleep timer, applies the saved
 // speed and asks for the next track to be downloaded while the current one plays.
-class PlayerBloc : public Bloc<PlayerEvent, PlayingState> {
+class PlayerBloc : public BLOC_BASE(PlayerEvent, PlayingState) {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(int status READ status NOTIFY stateChanged)  // PlayerStatus
     Q_PROPERTY(bool playing READ playing NOTIFY stateChanged)
     Q_PROPERTY(qint64 currentDuration READ currentDuration NOTIFY stateChanged)
@@ -33,6 +37,11 @@ class PlayerBloc : public Bloc<PlayerEvent, PlayingState> {
     Q_PROPERTY(double playbackRate READ playbackRate NOTIFY stateChanged)
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static PlayerBloc* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<PlayerBloc>(engine);
+    }
+
     // Asks the download queue for a track file unless it is present or already queued.
     using NextTrackDownload = std::function<void(qint64 bookId, QString url, qint64 fileSize)>;
     // Sends an error of the player to the error reporter (the track's address and a line with

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QJSValue>
 #include <QString>
 #include <QVariant>
@@ -10,6 +11,7 @@
 #include "core/bloc/Bloc.h"
 #include "core/data/AppConfig.h"
 #include "core/errors/ServerFailure.h"
+#include "core/qml/EngineObjects.h"
 #include "core/usecases/Clock.h"
 #include "features/auth/domain/AuthRepository.h"
 #include "features/auth/presentation/AuthEvent.h"
@@ -40,8 +42,10 @@ struct AuthBlocEnvironment {
 // never exposed to QML.
 //
 //     authBloc.login(name.text, password.text, function() { ... }, function(message) { ... })
-class AuthBloc : public Bloc<AuthEvent, AuthState> {
+class AuthBloc : public BLOC_BASE(AuthEvent, AuthState) {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(SubmissionStatusNs::SubmissionStatus status READ status NOTIFY stateChanged)
     // True while a request runs: the screens' main buttons show a spinner.
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
@@ -53,6 +57,11 @@ class AuthBloc : public Bloc<AuthEvent, AuthState> {
     Q_PROPERTY(QVariant user READ user NOTIFY stateChanged)
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static AuthBloc* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<AuthBloc>(engine);
+    }
+
     static constexpr int kSocialPollAttempts = 60;
     static constexpr std::chrono::milliseconds kSocialPollInterval{3000};
     static inline const QString kCancelledText = QStringLiteral("Cancelled");

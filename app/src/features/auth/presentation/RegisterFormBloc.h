@@ -14,7 +14,7 @@
 //
 // From QML: set the fields on every change, and call checkFields before a submit:
 //     form.checkFields(true, true, function() { authBloc.login(...) })
-class RegisterFormBloc : public Bloc<RegisterFormEvent, RegisterFormState> {
+class RegisterFormBloc : public BLOC_BASE(RegisterFormEvent, RegisterFormState) {
     Q_OBJECT
     Q_PROPERTY(QString usernameError READ usernameError NOTIFY stateChanged)
     Q_PROPERTY(QString passwordError READ passwordError NOTIFY stateChanged)

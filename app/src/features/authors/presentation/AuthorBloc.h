@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -14,8 +15,9 @@ class BookLocalDataSource;
 
 // The authors page: the stored author list at once, then the server's list in the
 // background. Author 14 is always shown last.
-class AuthorBloc : public Bloc<AuthorEvent, AuthorState> {
+class AuthorBloc : public BLOC_BASE(AuthorEvent, AuthorState) {
     Q_OBJECT
+    QML_ELEMENT
     // Names in the interface script: announced again when the interface language changes.
     Q_PROPERTY(QVariantList authors READ authors NOTIFY textsChanged)
     Q_PROPERTY(QVariantMap author READ author NOTIFY textsChanged)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -14,6 +15,7 @@ class BookLocalDataSource;
 // every change of the catalogue box.
 class AuthorBooksList : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(qint64 authorId READ authorId WRITE setAuthorId NOTIFY changed)
     Q_PROPERTY(bool showAudios READ showAudios NOTIFY changed)
     Q_PROPERTY(int sortingType READ sortingType NOTIFY changed)  // -1: none chosen

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <iterator>
 
 namespace PageTypeNs {
 Q_NAMESPACE
+QML_NAMED_ELEMENT(PageType)
 // Which page a list state machine serves; search messages are routed by it. Screens name the
 // values (PageType.PageType.discount); the numbers are what they send.
 enum class PageType {

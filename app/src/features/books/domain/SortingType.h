@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <optional>
 
 namespace SortingTypeNs {
 Q_NAMESPACE
+QML_NAMED_ELEMENT(SortingType)
 // How a book list is ordered; an absent sorting type means byDate.
 enum class SortingType { byDate, byName, byPrice };
 Q_ENUM_NS(SortingType)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QJSValue>
 #include <QString>
 #include <QVariant>
@@ -8,6 +9,7 @@
 #include <optional>
 
 #include "core/bloc/Bloc.h"
+#include "core/qml/EngineObjects.h"
 #include "features/books/domain/PageType.h"
 #include "features/books/presentation/BookEvent.h"
 #include "features/books/presentation/BookListModel.h"
@@ -21,8 +23,10 @@ class BookRepository;
 // books, discounts, audiobooks). Lists are computed from the local catalogue; only Started
 // asks the server. The list follows the store's channels: searches for its page type,
 // favourite toggles and catalogue changes.
-class BookBloc : public Bloc<BookEvent, BookState> {
+class BookBloc : public BLOC_BASE(BookEvent, BookState) {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(BookListModel* list READ list CONSTANT)
     Q_PROPERTY(QString search READ search NOTIFY stateChanged)
     Q_PROPERTY(SubmissionStatusNs::SubmissionStatus status READ status NOTIFY stateChanged)
@@ -37,6 +41,11 @@ class BookBloc : public Bloc<BookEvent, BookState> {
     Q_PROPERTY(QString mediaType READ mediaType CONSTANT)
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static BookBloc* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<BookBloc>(engine);
+    }
+
     static constexpr int kPageSize = 8;
 
     BookBloc(BookRepository& repository, BookLocalDataSource& store, AudioLocalDataSource& audio,

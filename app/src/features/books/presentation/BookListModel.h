@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QList>
 #include <QVariantMap>
@@ -11,6 +12,8 @@
 // announces every row's texts as changed, so the shown rows are redrawn in the new script.
 class BookListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a list belongs to the state machine that fills it")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:

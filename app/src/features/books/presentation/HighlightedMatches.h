@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,6 +12,7 @@
 // lower-cased text always fit the text as it is.
 class HighlightedMatches : public QObject {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     struct Span {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include "core/bloc/Bloc.h"
+#include "core/qml/EngineObjects.h"
 #include "features/books/presentation/SearchEvent.h"
 #include "features/books/presentation/SearchState.h"
 
@@ -10,12 +12,19 @@ class BookLocalDataSource;
 
 // The one header search of the application. It never filters by itself: it routes each text
 // by page type over the catalogue store's search channel to the page that is shown.
-class SearchBloc : public Bloc<SearchEvent, SearchState> {
+class SearchBloc : public BLOC_BASE(SearchEvent, SearchState) {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QString query READ query NOTIFY stateChanged)
     Q_PROPERTY(int searchType READ searchType NOTIFY stateChanged)
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static SearchBloc* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<SearchBloc>(engine);
+    }
+
     explicit SearchBloc(BookLocalDataSource& store, QObject* parent = nullptr);
 
     QString query() const { return state().query; }

@@ -3,10 +3,8 @@
 #include <QLoggingCategory>
 #include <algorithm>
 
-#include "core/data/ServiceLocator.h"
 #include "core/errors/ErrorHooks.h"
 #include "core/storage/AppPref.h"
-#include "core/storage/HiveBoxes.h"
 #include "features/audio/data/AudioLocalDataSource.h"
 #include "features/books/domain/TitleMatch.h"
 #include "utils/FileService.h"
@@ -34,9 +32,6 @@ BookLocalDataSource::BookLocalDataSource(Box<BookModel>& box, AudioLocalDataSour
         emit boxChanged();
     });
 }
-
-BookLocalDataSource::BookLocalDataSource()
-    : BookLocalDataSource(HiveBoxes::bookBox(), locator().get<AudioLocalDataSource>()) {}
 
 QCoro::Task<> BookLocalDataSource::putAll(QList<BookModel> list) {
     std::vector<std::pair<BoxKey, BookModel>> entries;

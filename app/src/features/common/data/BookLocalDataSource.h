@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QList>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/qml/EngineObjects.h"
 #include "core/storage/Box.h"
 #include "features/bookmarks/domain/BookmarkActionEntity.h"
 #include "features/books/data/BookModel.h"
@@ -27,8 +29,15 @@ class AudioLocalDataSource;
 // was.
 class BookLocalDataSource : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(CatalogueStore)
+    QML_SINGLETON
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static BookLocalDataSource* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<BookLocalDataSource>(engine);
+    }
+
     using ListOptions = BookListOptions;
 
     // The featured author, whose titles alone are listed while "only_sarvoz" is set.
@@ -36,8 +45,6 @@ public:
 
     BookLocalDataSource(Box<BookModel>& box, AudioLocalDataSource& audio,
                         QObject* parent = nullptr);
-    // Over the box opened at start and the registry's audio store.
-    BookLocalDataSource();
 
     // Merges a server list: "qq" titles are skipped, a later duplicate id wins, the local
     // flags (isFavorite, downloaded) of stored records are carried over, nothing is deleted;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include "core/errors/ServerFailure.h"
+#include "core/qml/EngineObjects.h"
 #include "features/common/presentation/AppImageResponse.h"
 #include "utils/Either.h"
 
@@ -18,8 +20,15 @@
 // the cache file. A cached image is never refreshed.
 class AppImageLoader : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(AppImages)
+    QML_SINGLETON
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static AppImageLoader* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<AppImageLoader>(engine);
+    }
+
     using Downloader = std::function<QCoro::Task<Either<ServerFailure, QByteArray>>(QString url)>;
 
     AppImageLoader(QString cacheDirectory, Downloader downloader, QObject* parent = nullptr);

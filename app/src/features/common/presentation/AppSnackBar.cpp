@@ -8,7 +8,7 @@
 AppSnackBar::AppSnackBar(QObject* parent) : QObject(parent), clock_(&SystemClock::instance()) {}
 
 AppSnackBar& AppSnackBar::instance() {
-    static AppSnackBar* snackBar = new AppSnackBar();
+    static AppSnackBar* snackBar = new AppSnackBar(nullptr);
     return *snackBar;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 
+#include "core/qml/EngineObjects.h"
 #include "features/common/presentation/SnackBarType.h"
 
 class Clock;
@@ -11,18 +13,25 @@ class Clock;
 // The program's message box: one message at a time near the top of the window, hidden by its
 // close button or by itself after two seconds. The application root draws it above dialogs;
 // C++ code anywhere shows messages through the process-wide instance, screens through the
-// context property `snackBar`. A new message replaces the one on screen.
+// singleton `SnackBar`. A new message replaces the one on screen.
 class AppSnackBar : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(SnackBar)
+    QML_SINGLETON
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(bool success READ success NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static AppSnackBar* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<AppSnackBar>(engine);
+    }
+
     static constexpr int kShowDurationMs = 2000;
 
-    explicit AppSnackBar(QObject* parent = nullptr);
+    explicit AppSnackBar(QObject* parent);
 
     static AppSnackBar& instance();
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QString>
 #include <optional>
 
 #include "core/bloc/Bloc.h"
+#include "core/qml/EngineObjects.h"
 #include "features/common/domain/NetworkCheckingUseCase.h"
 #include "features/common/presentation/NetworkEvent.h"
 #include "features/common/presentation/NetworkState.h"
@@ -13,12 +15,19 @@
 // Keeps, for the whole program, whether the computer is connected and whether the shop sees
 // it in TAS-IX. Every connectivity notification sets the connected flag and checks the network
 // again; a failed check keeps the last known network.
-class NetworkBloc : public Bloc<NetworkEvent, NetworkState> {
+class NetworkBloc : public BLOC_BASE(NetworkEvent, NetworkState) {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(bool isConnected READ isConnected NOTIFY stateChanged)
     Q_PROPERTY(QString networkType READ networkTypeName NOTIFY stateChanged)
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static NetworkBloc* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<NetworkBloc>(engine);
+    }
+
     NetworkBloc(ConnectivityWatcher& watcher, NetworkCheckingUseCase checkNetwork,
                 QObject* parent = nullptr);
     ~NetworkBloc() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
 
@@ -13,6 +14,7 @@ class BookLocalDataSource;
 // page. Recomputed on every change of the catalogue box and every search.
 class MyReadBooksList : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(BookListModel* books READ books CONSTANT)
 
 public:

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
+
+#include "core/qml/EngineObjects.h"
 
 class NavigationBloc;
 class PageSwitcher;
@@ -14,8 +17,15 @@ class SearchTextController;
 // search, empties the field, takes its focus away and points the search at the new page.
 class HeaderSearch : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static HeaderSearch* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<HeaderSearch>(engine);
+    }
+
     static constexpr int kSarvozSwitchMs = 50;
 
     HeaderSearch(NavigationBloc& navigation, SearchTextController& text, SearchFocusNode& focus,

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QList>
 
+#include "core/qml/EngineObjects.h"
 #include "features/navigator/presentation/NavigationBarItem.h"
 
 // The entries of the navigation panel and whether each is shown now. The authors entry
@@ -10,12 +12,19 @@
 // `signedIn` and `specialAccount`, which the application root keeps in step with the session.
 class NavigationBarModel : public QAbstractListModel {
     Q_OBJECT
+    QML_NAMED_ELEMENT(NavigationBar)
+    QML_SINGLETON
     Q_PROPERTY(bool onlySarvoz READ onlySarvoz NOTIFY onlySarvozChanged)
     Q_PROPERTY(bool signedIn READ signedIn WRITE setSignedIn NOTIFY signedInChanged)
     Q_PROPERTY(bool specialAccount READ specialAccount WRITE setSpecialAccount NOTIFY
                    specialAccountChanged)
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static NavigationBarModel* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<NavigationBarModel>(engine);
+    }
+
     enum Role {
         PageIndexRole = Qt::UserRole + 1,
         TitleKeyRole,
@@ -25,7 +34,7 @@ public:
         SarvozSwitchRole,
     };
 
-    explicit NavigationBarModel(QObject* parent = nullptr);
+    explicit NavigationBarModel(QObject* parent);
 
     static const QList<NavigationBarItem>& items();
 

@@ -1,15 +1,25 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
+
+#include "core/qml/EngineObjects.h"
 
 // The keyboard focus of the header's search field: Ctrl+F asks for it, a page change takes it
 // away. The field reports whether it has the focus.
 class SearchFocusNode : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(SearchFocus)
+    QML_SINGLETON
     Q_PROPERTY(bool hasFocus READ hasFocus WRITE setHasFocus NOTIFY hasFocusChanged)
 
 public:
-    using QObject::QObject;
+    // The instance the application root gives the screens of `engine`.
+    static SearchFocusNode* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<SearchFocusNode>(engine);
+    }
+
+    explicit SearchFocusNode(QObject* parent) : QObject(parent) {}
 
     bool hasFocus() const { return hasFocus_; }
     void setHasFocus(bool focus) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QJSValue>
 #include <QUrl>
 #include <QVariantList>
@@ -17,8 +18,9 @@ class UrlLauncher;
 
 // The order history of a page, and the payment checks started by the buy button. Checks run
 // side by side; each waits between its polls without holding back other events.
-class PaymentsBloc : public Bloc<PaymentsEvent, PaymentsState> {
+class PaymentsBloc : public BLOC_BASE(PaymentsEvent, PaymentsState) {
     Q_OBJECT
+    QML_ELEMENT
     // The orders, their titles in the interface script (again after a language change).
     Q_PROPERTY(QVariantList payments READ payments NOTIFY paymentsChanged)
     Q_PROPERTY(SubmissionStatusNs::SubmissionStatus status READ status NOTIFY stateChanged)

@@ -13,7 +13,7 @@ class AboutSarvozRepository;
 // screens follow the interface language: section titles in the side panel and the chosen
 // section's text in the interface's language, the page title always the Uzbek title in the
 // interface's script, the search text in the interface's script.
-class SarvozBloc : public Bloc<SarvozEvent, SarvozState> {
+class SarvozBloc : public BLOC_BASE(SarvozEvent, SarvozState) {
     Q_OBJECT
     Q_PROPERTY(SarvozStatusNs::SarvozStatus status READ status NOTIFY stateChanged)
     Q_PROPERTY(int index READ index NOTIFY stateChanged)

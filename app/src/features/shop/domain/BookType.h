@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 
 namespace BookTypeNs {
 Q_NAMESPACE
+QML_NAMED_ELEMENT(BookType)
 // The shop's media filter; the numbers are the ones screens send.
 enum class BookType { all, book, audios };
 Q_ENUM_NS(BookType)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include "core/bloc/Bloc.h"
+#include "core/qml/EngineObjects.h"
 #include "features/books/presentation/BookListModel.h"
 #include "features/shop/presentation/ShoppingEvent.h"
 #include "features/shop/presentation/ShoppingState.h"
@@ -10,8 +13,10 @@ class BookRepository;
 
 // The shop list, and the component that fetches the catalogue at start and after every change
 // of the signed-in user. A failed fetch keeps the cached list; the shop has no failure state.
-class ShoppingBloc : public Bloc<ShoppingEvent, ShoppingState> {
+class ShoppingBloc : public BLOC_BASE(ShoppingEvent, ShoppingState) {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(BookListModel* list READ list CONSTANT)
     Q_PROPERTY(QString search READ search NOTIFY stateChanged)
     Q_PROPERTY(int sortingType READ sortingType NOTIFY stateChanged)  // -1: none chosen
@@ -21,6 +26,11 @@ class ShoppingBloc : public Bloc<ShoppingEvent, ShoppingState> {
     Q_PROPERTY(SubmissionStatusNs::SubmissionStatus status READ status NOTIFY stateChanged)
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static ShoppingBloc* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<ShoppingBloc>(engine);
+    }
+
     static constexpr int kPageSize = 16;
 
     ShoppingBloc(BookRepository& repository, BookLocalDataSource& store, QObject* parent = nullptr);

@@ -17,7 +17,7 @@ class UrlLauncher;
 // whether the Windows version listed there is newer than the running program's. A failed
 // check shows nothing and says nothing. The program never downloads an update itself: the
 // button opens the web site's download page in the browser.
-class UpdaterBloc : public Bloc<UpdaterEvent, UpdaterState> {
+class UpdaterBloc : public BLOC_BASE(UpdaterEvent, UpdaterState) {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasUpdate READ hasUpdate NOTIFY stateChanged)

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <memory>
+
+#include "core/qml/EngineObjects.h"
+#include "core/theme/AppTheme.h"
+
+namespace {
+
+// What a screen of `engine` reads from the Theme singleton.
+QVariant nightSeenBy(QQmlEngine& engine) {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQml\nimport Varaqon.Core\nQtObject { property bool night: Theme.night }",
+        QUrl(QStringLiteral("qrc:/test/Night.qml")));
+    std::unique_ptr<QObject> screen(component.create());
+    if (!screen)
+        return component.errorString();
+    return screen->property("night");
+}
+
+}  // namespace
+
+// A singleton is what the root gave that engine, never another engine's, and the engine never
+// deletes it.
+TEST(EngineObjects, EachEngineSeesOnlyWhatItWasGivenAndOwnsNoneOfIt) {
+    AppTheme dark(nullptr);
+    AppTheme light(nullptr);
+    dark.setNight(true, false);
+    light.setNight(false, false);
+    QPointer<AppTheme> darkAlive(&dark);
+    {
+        auto first = std::make_unique<QQmlEngine>();
+        auto second = std::make_unique<QQmlEngine>();
+        EngineObjects::provide(*first, &dark);
+        EngineObjects::provide(*second, &light);
+        EXPECT_EQ(nightSeenBy(*first), QVariant(true));
+        EXPECT_EQ(nightSeenBy(*second), QVariant(false));
+
+        QQmlEngine bare;
+        const int themeType = qmlTypeId("Varaqon.Core", 1, 0, "Theme");
+        ASSERT_GE(themeType, 0);
+        EXPECT_EQ(bare.singletonInstance<AppTheme*>(themeType), nullptr);
+        EXPECT_EQ(first->singletonInstance<AppTheme*>(themeType), &dark);
+    }
+    EXPECT_FALSE(darkAlive.isNull());
+}
