@@ -378,7 +378,7 @@ TEST(ShellTexts, EveryKeyOfTheScreensIsTranslatedInEachLanguage) {
         keys.append(item.titleKey);
     static const QRegularExpression literal(
         QStringLiteral(R"re(qsTr\("([a-z_]+\.[A-Za-z_0-9]+)"\))re"));
-    QDirIterator files(QStringLiteral(":/qml"), {QStringLiteral("*.qml")}, QDir::Files,
+    QDirIterator files(QStringLiteral(":/qt/qml/Varaqon"), {QStringLiteral("*.qml")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());

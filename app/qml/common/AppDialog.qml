@@ -49,29 +49,33 @@ Popup {
     }
 
     // Built anew each time the dialog opens, so it never shows the state of a former opening.
-    // Content with a finished() signal closes the dialog with it.
     contentItem: Loader {
         active: dialog.visible
         sourceComponent: dialog.dialogContent !== null ? dialog.dialogContent : confirmation
-        onLoaded: dialog.closeWhenFinished(item)
-    }
-
-    function closeWhenFinished(content: QtObject) {
-        const finished = content["finished"]
-        if (finished !== undefined)
-            finished.connect(dialog.close)
+        onLoaded: dialog.connectContent(item)
     }
 
     Component {
         id: confirmation
-        DialogContent {
-            title: dialog.title
-            content: dialog.content
-            acceptText: dialog.acceptText
-            cancelText: dialog.cancelText
-            onCancelled: dialog.close()
-            onAccepted: dialog.accept()
+        DialogContent {}
+    }
+
+    // The confirmation layout shows the dialog's texts and answers for it; other content closes
+    // the dialog by its finished() signal, if it has one.
+    function connectContent(content: Item) {
+        if (content instanceof DialogContent) {
+            const answer = content as DialogContent
+            answer.title = Qt.binding(() => dialog.title)
+            answer.content = Qt.binding(() => dialog.content)
+            answer.acceptText = Qt.binding(() => dialog.acceptText)
+            answer.cancelText = Qt.binding(() => dialog.cancelText)
+            answer.cancelled.connect(dialog.close)
+            answer.accepted.connect(dialog.accept)
+            return
         }
+        const finished = content["finished"]
+        if (finished !== undefined)
+            finished.connect(dialog.close)
     }
 
     onOpened: AppNavigator.dialogOpened(dialog)

@@ -45,7 +45,9 @@ Popup {
 
     onClosed: SnackBar.hide()
 
-    contentItem: Item {
+    // A child rather than the contentItem, which is deferred and takes no ids.
+    Item {
+        anchors.fill: parent
         implicitHeight: Math.max(42, texts.implicitHeight)
 
         Rectangle {

@@ -7,6 +7,8 @@ Item {
     id: tile
     default property alias content: contentArea.data
     property Component endControl: null
+    // The end control once it is built, else null.
+    readonly property Item endItem: end.item as Item
     property bool selected: false
     property color color: Theme.tile
     property color hoverColor: Theme.hover

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQml.Models
+import QtQml
 import Varaqon.Core
 
 // The program-wide shortcuts; each fires again while its keys are held down.

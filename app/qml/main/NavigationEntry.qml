@@ -9,10 +9,28 @@ CustomListTile {
     property string icon: ""
     property string title: ""
 
+    // The shop restriction switch at the end of the entry; a tap asks for its opposite value.
+    property bool sarvozSwitch: false
+    signal sarvozSwitchToggled(bool value)
+
     readonly property color contentColor: selected ? "#FFFFFF" : Theme.icon
 
     implicitHeight: 42
     color: "transparent"
+    endControl: sarvozSwitch ? onlySarvozSwitch : null
+
+    Component {
+        id: onlySarvozSwitch
+        CustomSwitch {
+            objectName: "onlySarvozSwitch"
+            value: NavigationBar.onlySarvoz
+        }
+    }
+
+    Connections {
+        target: entry.endItem as CustomSwitch
+        function onToggled(value: bool) { entry.sarvozSwitchToggled(value) }
+    }
 
     Row {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }

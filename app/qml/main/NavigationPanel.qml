@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Varaqon.Common
 import Varaqon.Core
 
 // The navigation panel: the product's logo and name, the page entries (which ones are shown
@@ -98,7 +98,8 @@ Rectangle {
                         icon: entry.icon
                         title: qsTr(entry.titleKey)
                         selected: entry.action === "page" && NavigationBloc.index === entry.pageIndex
-                        endControl: entry.sarvozSwitch ? onlySarvozSwitch : null
+                        sarvozSwitch: entry.sarvozSwitch
+                        onSarvozSwitchToggled: (value) => panel.onlySarvozToggled(value)
                         onClicked: {
                             if (entry.action === "about")
                                 panel.aboutRequested()
@@ -110,15 +111,6 @@ Rectangle {
                     }
                 }
             }
-        }
-    }
-
-    Component {
-        id: onlySarvozSwitch
-        CustomSwitch {
-            objectName: "onlySarvozSwitch"
-            value: NavigationBar.onlySarvoz
-            onToggled: (value) => panel.onlySarvozToggled(value)
         }
     }
 

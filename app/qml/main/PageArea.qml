@@ -12,36 +12,46 @@ StackLayout {
     currentIndex: NavigationBloc.index
 
     // In the order of the navigation positions.
-    readonly property list<Component> pages: [
-        Component { SarvozPage {} },
-        Component { BooksPage {} },
-        Component { AudioPage {} },
-        Component { ShoppingPage {} },
-        Component { DiscountsPage {} },
-        Component { NavigatorPage { page: "authors" } },
-        Component { BookmarksPage {} },
-        Component { MyReadBooksPage {} },
-        Component { NavigatorPage { page: "payments" } },
-        Component { AppsPage {} }
-    ]
-    // Whether a position's page keeps its state while another one is shown.
-    readonly property list<bool> keptAlive: [
-        false, false, false, false, false, true, false, false, true, false
-    ]
-
-    Repeater {
-        model: area.pages.length
-
-        Loader {
-            required property int index
-            readonly property bool keptAlive: area.keptAlive[index]
-            property bool everShown: false
-            readonly property bool shown: area.currentIndex === index
-            onShownChanged: if (shown) everShown = true
-            Component.onCompleted: everShown = shown
-
-            active: shown || (keptAlive && everShown)
-            sourceComponent: area.pages[index]
-        }
+    PageSlot {
+        shown: area.currentIndex === 0
+        sourceComponent: Component { SarvozPage {} }
+    }
+    PageSlot {
+        shown: area.currentIndex === 1
+        sourceComponent: Component { BooksPage {} }
+    }
+    PageSlot {
+        shown: area.currentIndex === 2
+        sourceComponent: Component { AudioPage {} }
+    }
+    PageSlot {
+        shown: area.currentIndex === 3
+        sourceComponent: Component { ShoppingPage {} }
+    }
+    PageSlot {
+        shown: area.currentIndex === 4
+        sourceComponent: Component { DiscountsPage {} }
+    }
+    PageSlot {
+        shown: area.currentIndex === 5
+        keptAlive: true
+        sourceComponent: Component { NavigatorPage { page: "authors" } }
+    }
+    PageSlot {
+        shown: area.currentIndex === 6
+        sourceComponent: Component { BookmarksPage {} }
+    }
+    PageSlot {
+        shown: area.currentIndex === 7
+        sourceComponent: Component { MyReadBooksPage {} }
+    }
+    PageSlot {
+        shown: area.currentIndex === 8
+        keptAlive: true
+        sourceComponent: Component { NavigatorPage { page: "payments" } }
+    }
+    PageSlot {
+        shown: area.currentIndex === 9
+        sourceComponent: Component { AppsPage {} }
     }
 }
