@@ -26,6 +26,7 @@
 #include "features/common/presentation/AppImageLoader.h"
 #include "features/common/presentation/AppImageProvider.h"
 #include "features/common/presentation/AppSnackBar.h"
+#include "features/common/presentation/DownloadBloc.h"
 #include "features/common/presentation/NetworkBloc.h"
 #include "features/common/presentation/SvgIconProvider.h"
 #include "features/navigator/presentation/HeaderSearch.h"
@@ -80,6 +81,7 @@ void AppRoot::createStateMachines() {
     sarvozBloc_ = fromRegistry<SarvozBloc>();
     playerBloc_ = fromRegistry<PlayerBloc>();
     audioBloc_ = fromRegistry<AudioBloc>();
+    downloadBloc_ = fromRegistry<DownloadBloc>();
 
     if (auto* watcher = fromRegistry<ConnectivityWatcher>()) {
         if (auto* network = fromRegistry<NetworkRepositoryImpl>())
@@ -189,6 +191,8 @@ void AppRoot::install(QQmlEngine& engine) {
     EngineObjects::provide(engine, playerBloc_);
     EngineObjects::provide(engine, audioBloc_);
     EngineObjects::provide(engine, bookPage_);
+    EngineObjects::provide(engine, downloadBloc_);
+    EngineObjects::provide(engine, sarvozBloc_);
     EngineObjects::provide(engine, languageSwitch_);
     EngineObjects::provide(engine, imageLoader_);
     EngineObjects::provide(engine, textConverter_);

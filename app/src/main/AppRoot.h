@@ -16,6 +16,7 @@ class AudioBloc;
 class AuthBloc;
 class BookBloc;
 class BookPageRouter;
+class DownloadBloc;
 class HeaderSearch;
 class LanguageSwitch;
 class NavigationBarModel;
@@ -100,6 +101,7 @@ public:
     PlayerBloc* playerBloc() const { return playerBloc_; }
     AudioBloc* audioBloc() const { return audioBloc_; }
     BookPageRouter* bookPage() const { return bookPage_; }
+    DownloadBloc* downloadBloc() const { return downloadBloc_; }
 
 private:
     template <typename T>
@@ -136,4 +138,5 @@ private:
     SarvozBloc* sarvozBloc_ = nullptr;
     PlayerBloc* playerBloc_ = nullptr;
     AudioBloc* audioBloc_ = nullptr;
+    DownloadBloc* downloadBloc_ = nullptr;
 };

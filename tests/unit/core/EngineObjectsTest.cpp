@@ -49,3 +49,36 @@ TEST(EngineObjects, EachEngineSeesOnlyWhatItWasGivenAndOwnsNoneOfIt) {
     }
     EXPECT_FALSE(darkAlive.isNull());
 }
+
+// The reader's, the player's and the downloads' types are part of Varaqon.Core without any
+// registration list: their enumerations read as numbers and the reader's machines are made by a
+// screen.
+TEST(EngineObjects, ReaderPlayerAndDownloadTypesAreSeenByScreens) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import Varaqon.Core
+        QtObject {
+            property int playing: PlayerStatus.playing
+            property int onlyOne: RepeatOptions.onlyOne
+            property int search: SectionType.search
+            property int black: ReadingBackground.black
+            property int failure: SarvozStatus.failure
+            property int allBooks: SarvozPageEnum.allBooks
+            property ReadingControllerBloc reader: ReadingControllerBloc {}
+        })",
+                      QUrl(QStringLiteral("qrc:/test/Types.qml")));
+    std::unique_ptr<QObject> screen(component.create());
+    ASSERT_TRUE(screen) << component.errorString().toStdString();
+    const std::pair<const char*, int> values[] = {{"playing", 1}, {"onlyOne", 5}, {"search", 2},
+                                                  {"black", 2},   {"failure", 1}, {"allBooks", 4}};
+    for (const auto& [name, value] : values)
+        EXPECT_EQ(screen->property(name).toInt(), value) << name;
+    EXPECT_NE(screen->property("reader").value<QObject*>(), nullptr);
+    for (const char* name : {"BookDownloadBloc", "ReadingBloc", "DownloadBloc", "SarvozBloc",
+                             "AudioTrackListModel", "AudioDetailsController", "BookPageRouter",
+                             "UpdaterBloc", "ReadingSystem", "SarvozBooks"})
+        EXPECT_GE(qmlTypeId("Varaqon.Core", 1, 0, name), 0) << name;
+}

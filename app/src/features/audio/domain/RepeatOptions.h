@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -7,6 +8,7 @@
 
 namespace RepeatOptionsNs {
 Q_NAMESPACE
+QML_NAMED_ELEMENT(RepeatOptions)
 // What happens when a track ends, and the sleep timer; in the order the repeat menu shows them.
 enum class RepeatOptions {
     untilAudioBookFinished,  // the next track; stop after the last one

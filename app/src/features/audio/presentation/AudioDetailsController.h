@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -23,6 +24,8 @@ struct DownloadState;
 // actions, and prepares the player with the first track (downloading it first when needed).
 class AudioDetailsController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++ for one opened audiobook")
     Q_PROPERTY(qint64 bookId READ bookId CONSTANT)
     Q_PROPERTY(AudioTrackListModel* tracks READ tracks CONSTANT)
     Q_PROPERTY(int status READ status NOTIFY changed)  // SubmissionStatus of the track list

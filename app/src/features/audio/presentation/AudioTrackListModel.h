@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QList>
 #include <QStringList>
@@ -12,6 +13,8 @@
 // interface script when a row is drawn.
 class AudioTrackListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the track rows are filled from the open audiobook in C++")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QJSValue>
 #include <QString>
 #include <functional>
@@ -16,8 +17,9 @@ class FileService;
 // book counts as downloaded exactly when its file is at its path in the books folder; the
 // transfer streams into a temporary file that takes that path only once it is whole, so a
 // failed or cut-off transfer leaves no book file.
-class BookDownloadBloc : public Bloc<BookDownloadEvent, BookDownloadState> {
+class BookDownloadBloc : public BLOC_BASE(BookDownloadEvent, BookDownloadState) {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(qint64 bookId READ bookId WRITE setBookId NOTIFY bookIdChanged)
     Q_PROPERTY(QString bookPath READ bookPath NOTIFY bookIdChanged)
     Q_PROPERTY(SubmissionStatusNs::SubmissionStatus status READ status NOTIFY stateChanged)

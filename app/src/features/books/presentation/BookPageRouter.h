@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+
+#include "core/qml/EngineObjects.h"
 
 class BookBloc;
 class PaymentsBloc;
@@ -15,8 +18,15 @@ class PaymentsBloc;
 // still reopens it.
 class BookPageRouter : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static BookPageRouter* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<BookPageRouter>(engine);
+    }
+
     BookPageRouter(BookBloc& books, PaymentsBloc& payments, QObject* parent = nullptr);
 
     // Selects the title in the application-wide machine and opens the page once it shows it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QJSValue>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/bloc/Bloc.h"
+#include "core/qml/EngineObjects.h"
 #include "features/common/presentation/DownloadEvent.h"
 #include "features/common/presentation/DownloadState.h"
 
@@ -28,8 +30,10 @@ class FileService;
 //   wait; a cancelled item's onDone never runs;
 // - a cancelled transfer is aborted and leaves no file; a failed one leaves no file either,
 //   drops out of the queue and is named in `lastFailure`.
-class DownloadBloc : public Bloc<DownloadEvent, DownloadState> {
+class DownloadBloc : public BLOC_BASE(DownloadEvent, DownloadState) {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QString currentUrl READ currentUrl NOTIFY stateChanged)
     Q_PROPERTY(qint64 currentReceived READ currentReceived NOTIFY stateChanged)
     Q_PROPERTY(qint64 currentTotal READ currentTotal NOTIFY stateChanged)
@@ -39,6 +43,11 @@ class DownloadBloc : public Bloc<DownloadEvent, DownloadState> {
     Q_PROPERTY(QString lastError READ lastError NOTIFY stateChanged)
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static DownloadBloc* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<DownloadBloc>(engine);
+    }
+
     DownloadBloc(ApiService& api, FileService& files, QObject* parent = nullptr);
 
     QString currentUrl() const { return state().currentDownloading.url; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -7,6 +8,7 @@
 // The paper colour schemes of the reader, in their fixed order, and what they are stored as.
 namespace ReadingBackgroundNs {
 Q_NAMESPACE
+QML_NAMED_ELEMENT(ReadingBackground)
 enum class ReadingBackground { white, yellow, black };
 Q_ENUM_NS(ReadingBackground)
 }  // namespace ReadingBackgroundNs

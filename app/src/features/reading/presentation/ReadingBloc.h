@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <memory>
 
@@ -15,8 +16,9 @@
 //
 // While nothing else happens after opening, the search texts are prepared in small steps, so
 // the first search does not have to prepare the whole book.
-class ReadingBloc : public Bloc<ReadingEvent, ReadingState> {
+class ReadingBloc : public BLOC_BASE(ReadingEvent, ReadingState) {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit ReadingBloc(QObject* parent = nullptr);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QStringList>
 
 #include "core/bloc/Bloc.h"
+#include "core/qml/EngineObjects.h"
 #include "features/sarvoz/presentation/SarvozEvent.h"
 #include "features/sarvoz/presentation/SarvozState.h"
 
@@ -15,6 +17,8 @@ class AboutSarvozRepository;
 // interface's script, the search text in the interface's script.
 class SarvozBloc : public BLOC_BASE(SarvozEvent, SarvozState) {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(SarvozStatusNs::SarvozStatus status READ status NOTIFY stateChanged)
     Q_PROPERTY(int index READ index NOTIFY stateChanged)
     Q_PROPERTY(QString query READ query NOTIFY stateChanged)
@@ -25,6 +29,11 @@ class SarvozBloc : public BLOC_BASE(SarvozEvent, SarvozState) {
     Q_PROPERTY(QString highlightQuery READ highlightQuery NOTIFY textsChanged)
 
 public:
+    // The instance the application root gives the screens of `engine`.
+    static SarvozBloc* create(QQmlEngine* engine, QJSEngine*) {
+        return EngineObjects::get<SarvozBloc>(engine);
+    }
+
     explicit SarvozBloc(AboutSarvozRepository& repository, QObject* parent = nullptr);
 
     SarvozStatus status() const { return state().status; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -9,6 +10,7 @@
 
 namespace SarvozStatusNs {
 Q_NAMESPACE
+QML_NAMED_ELEMENT(SarvozStatus)
 // failure: the about database could not be read (the rest of the section still works).
 enum class SarvozStatus { initial, failure };
 Q_ENUM_NS(SarvozStatus)
