@@ -19,6 +19,7 @@
 #include "core/data/ServiceLocator.h"
 #include "core/storage/AppPref.h"
 #include "core/storage/HiveService.h"
+#include "core/theme/AppTheme.h"
 #include "core/theme/ThemeBloc.h"
 #include "core/usecases/Clock.h"
 #include "features/common/data/TgLogDataSource.h"
@@ -165,8 +166,13 @@ void Application::applyStartPageAndTheme() {
     if (isNumber)
         appRoot_->navigationBloc().select(page);
     const QString theme = qEnvironmentVariable("EBOOK_START_THEME");
-    if (!theme.isEmpty())
-        appRoot_->themeBloc().show(theme == QStringLiteral("dark"));
+    if (!theme.isEmpty()) {
+        const bool night = theme == QStringLiteral("dark");
+        // In place from the first frame, as the stored theme is: a screenshot taken on a busy
+        // machine never catches the blend from the stored theme.
+        appRoot_->theme().setNight(night, false);
+        appRoot_->themeBloc().show(night);
+    }
 }
 
 bool Application::mountApplicationRoot() {
