@@ -1,8 +1,8 @@
 #include "main/AppRoot.h"
 
-#include <QLoggingCategory>
 #include <QQmlEngine>
 
+#include "core/LogCategories.h"
 #include "core/data/ApiService.h"
 #include "core/data/AppConfig.h"
 #include "core/data/ServiceLocator.h"
@@ -48,10 +48,6 @@
 #include "services/DeviceInfoService.h"
 #include "utils/FileService.h"
 #include "utils/Localization.h"
-
-namespace {
-Q_LOGGING_CATEGORY(lcRoot, "ebook.root")
-}  // namespace
 
 AppRoot::AppRoot(ServiceLocator& registry, WindowControls* windowControls, QObject* parent)
     : QObject(parent), registry_(registry), windowControls_(windowControls) {

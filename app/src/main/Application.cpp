@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -15,6 +14,7 @@
 #include <exception>
 #include <memory>
 
+#include "core/LogCategories.h"
 #include "core/data/Locator.h"
 #include "core/data/ServiceLocator.h"
 #include "core/storage/AppPref.h"
@@ -33,8 +33,6 @@
 #include "services/DeviceInfoService.h"
 #include "utils/FileService.h"
 #include "utils/Localization.h"
-
-Q_LOGGING_CATEGORY(lcStartUp, "ebook.startup")
 
 namespace {
 const QString kArabicFontFile =

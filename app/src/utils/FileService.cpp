@@ -5,13 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QProcessEnvironment>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcFiles, "ebook.files")
+#include "core/LogCategories.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include "utils/TranslationLoader.h"
 
 #include <QFile>
-#include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcTranslation, "ebook.translation")
+#include "core/LogCategories.h"
 
 QString TranslationLoader::fileName(const QString& locale) {
     QString name = locale;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QHttpMultiPart>
-#include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -11,12 +10,11 @@
 #include <coroutine>
 #include <stdexcept>
 
+#include "core/LogCategories.h"
 #include "core/data/ReplyWatchdog.h"
 #include "core/storage/AppPref.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcApi, "ebook.api")
 
 using Json = nlohmann::ordered_json;
 using Transport = ServerFailure::TransportError;

@@ -1,14 +1,12 @@
 #include "core/storage/AppPref.h"
 
 #include <QCborMap>
-#include <QLoggingCategory>
 #include <cmath>
 
+#include "core/LogCategories.h"
 #include "core/storage/BoxStoreError.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcPref, "ebook.settings")
 
 UntypedBox* settingsBox = nullptr;
 QMetaObject::Connection changeRelay;

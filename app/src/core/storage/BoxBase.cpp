@@ -1,15 +1,13 @@
 #include "core/storage/BoxBase.h"
 
 #include <QCborArray>
-#include <QLoggingCategory>
 
+#include "core/LogCategories.h"
 #include "core/storage/BoxDamagedError.h"
 #include "core/storage/BoxDecryptionError.h"
 #include "core/storage/BoxStoreError.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcBox, "ebook.storage")
 
 const QByteArray kFormat = QByteArrayLiteral("1");
 
@@ -97,7 +95,7 @@ std::vector<std::pair<BoxKey, QByteArray>> BoxBase::loadStored() {
 void BoxBase::skipRecord(const QString& reason) {
     // The record stays in the file untouched (a later write of its key replaces it); the rest
     // of the box is usable.
-    qCWarning(lcBox).noquote() << "A damaged record was skipped:" << reason;
+    qCWarning(lcStorage).noquote() << "A damaged record was skipped:" << reason;
     skippedRecords_.append(reason);
 }
 

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <memory>
 
+#include "core/LogCategories.h"
 #include "core/storage/AppPref.h"
 #include "core/storage/BoxDamagedError.h"
 #include "core/storage/BoxDecryptionError.h"
@@ -17,8 +17,6 @@
 #include "platform/CredentialStore.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcHive, "ebook.storage")
 
 std::unique_ptr<BoxStore>& openStore() {
     static std::unique_ptr<BoxStore> store;
@@ -93,9 +91,9 @@ void HiveService::close() {
 UntypedBox& HiveService::openTemporarySettings(BoxStore& store, const QString& reason) {
     // Making a new key now would make the stored settings unreadable for good; the next start
     // with a working credential store finds them as they were.
-    qCWarning(lcHive).noquote() << "The credential store cannot be used (" << reason
-                                << "); the settings start from their defaults for this run and"
-                                << "are not saved. The settings box is left as it is.";
+    qCWarning(lcStorage).noquote() << "The credential store cannot be used (" << reason
+                                   << "); the settings start from their defaults for this run and"
+                                   << "are not saved. The settings box is left as it is.";
     temporaryReason() = reason.isEmpty() ? QStringLiteral("the credential store failed") : reason;
     return store.openUntypedMemoryBox(kPrefBox);
 }
@@ -140,7 +138,7 @@ void HiveService::openOrSetAside(BoxStore& store, const QString& name,
     // It is kept aside, so nothing is deleted, and the box starts empty (the catalogue boxes
     // are filled from the server again). Errors of the disk or folder are not handled here.
     const QString keptAs = moveAside(store.pathOf(name), name);
-    qCWarning(lcHive).noquote()
+    qCWarning(lcStorage).noquote()
         << QStringLiteral(
                "The box \"%1\" cannot be read (%2); it was moved to %3 and starts empty.")
                .arg(name, reason, keptAs);

@@ -1,14 +1,7 @@
 #include "platform/qt/FallbackCredentialStore.h"
 
-#include <QLoggingCategory>
-
+#include "core/LogCategories.h"
 #include "platform/KeyringError.h"
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcCredentials, "ebook.credentials")
-
-}  // namespace
 
 FallbackCredentialStore::FallbackCredentialStore(std::unique_ptr<CredentialStore> keyring,
                                                  std::unique_ptr<CredentialStore> file)

@@ -3,13 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
 
-namespace {
+#include "core/LogCategories.h"
 
-Q_LOGGING_CATEGORY(lcKeyFile, "ebook.credentials")
+namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -58,8 +57,8 @@ QJsonObject KeyFileCredentialStore::load() const {
         return {};
     if ((file.permissions() & ~(kOwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) !=
         0) {
-        qCWarning(lcKeyFile).noquote() << "The credential file" << file.fileName()
-                                       << "was readable by others; it is now owner-only.";
+        qCWarning(lcCredentials).noquote() << "The credential file" << file.fileName()
+                                           << "was readable by others; it is now owner-only.";
         file.setPermissions(kOwnerOnly);
     }
     if (!file.open(QIODevice::ReadOnly))

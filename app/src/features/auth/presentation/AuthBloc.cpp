@@ -1,11 +1,11 @@
 #include "features/auth/presentation/AuthBloc.h"
 
-#include <QLoggingCategory>
 #include <QUrl>
 #include <QUuid>
 #include <exception>
 #include <type_traits>
 
+#include "core/LogCategories.h"
 #include "core/data/ServiceLocator.h"
 #include "core/storage/AppPref.h"
 #include "features/auth/data/AuthDataSource.h"
@@ -17,8 +17,6 @@
 #include "services/DeviceInfoService.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcAuth, "ebook.auth")
 
 using Json = nlohmann::ordered_json;
 using namespace AuthEvents;

@@ -1,8 +1,8 @@
 #include "features/common/data/BookLocalDataSource.h"
 
-#include <QLoggingCategory>
 #include <algorithm>
 
+#include "core/LogCategories.h"
 #include "core/errors/ErrorHooks.h"
 #include "core/storage/AppPref.h"
 #include "features/audio/data/AudioLocalDataSource.h"
@@ -11,8 +11,6 @@
 #include "utils/Translate.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcCatalogue, "ebook.catalogue")
 
 const QString kSkippedLang = QStringLiteral("qq");
 const QString kBook = QStringLiteral("book");

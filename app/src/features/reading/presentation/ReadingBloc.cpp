@@ -1,11 +1,9 @@
 #include "features/reading/presentation/ReadingBloc.h"
 
-#include <QLoggingCategory>
 #include <QTimer>
 
+#include "core/LogCategories.h"
 #include "utils/SqliteError.h"
-
-Q_LOGGING_CATEGORY(lcReading, "ebook.reading")
 
 using namespace reading_event;
 

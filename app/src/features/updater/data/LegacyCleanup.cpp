@@ -4,10 +4,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 #include <chrono>
 
+#include "core/LogCategories.h"
 #include "core/errors/ErrorHooks.h"
 #include "core/usecases/Clock.h"
 #include "utils/FileService.h"
@@ -15,8 +15,6 @@
 #ifdef _WIN32
 #include <windows.h>
 #endif
-
-Q_LOGGING_CATEGORY(lcLegacy, "ebook.legacy")
 
 namespace {
 
