@@ -46,6 +46,9 @@ Item {
 
     AboutAppPage { id: aboutDialog }
 
+    // The book page, opened by every tile and reopened after a purchase.
+    BookInfoPage {}
+
     // Screenshots of the shell's pop-ups and session states (scripts/screenshot --scene).
     Timer {
         interval: 50
@@ -61,8 +64,15 @@ Item {
         case "sarvoz-choice": sarvozChoice.open(); break
         case "message": SnackBar.showFailure(qsTr("toast.no_internet")); break
         case "signed-in": ApplicationRoot.signInForScreenshot(); break
-        default: console.warn("unknown screenshot scene:", scene)
+        default:
+            if (!catalogueScenes.show(scene))
+                console.warn("unknown screenshot scene:", scene)
         }
+    }
+
+    CatalogueScenes {
+        id: catalogueScenes
+        shown: main
     }
 
     AppDialog {

@@ -1,12 +1,13 @@
 import QtQuick
 import Varaqon.Common
 
-// The shape of a tile while the list loads: a cover block and two text bars under a
-// sweeping light.
+// The shape of a tile while a list loads: a cover block and two text bars under a sweeping
+// light, 245 x 349.
 Item {
     id: placeholder
+    objectName: "loadingBookTile"
     implicitWidth: 245
-    implicitHeight: 320
+    implicitHeight: 349
 
     Column {
         anchors.fill: parent
