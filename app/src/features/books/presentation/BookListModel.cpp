@@ -1,5 +1,7 @@
 #include "features/books/presentation/BookListModel.h"
 
+#include <algorithm>
+
 #include "core/extensions/StringExtension.h"
 #include "utils/Localization.h"
 
@@ -16,20 +18,74 @@ void BookListModel::scriptChanged() {
 }
 
 void BookListModel::setBooks(const QList<BookEntity>& books) {
-    if (sameIds(books)) {
-        const QList<BookEntity> old = std::exchange(books_, books);
-        for (qsizetype row = 0; row < books_.size(); ++row) {
-            if (!(old[row] == books_[row]))
-                emit dataChanged(index(static_cast<int>(row)), index(static_cast<int>(row)));
-        }
-        return;
-    }
     const int oldCount = count();
-    beginResetModel();
-    books_ = books;
-    endResetModel();
+    if (!sameIds(books) && !removeMissing(books) && !insertNew(books)) {
+        beginResetModel();
+        books_ = books;
+        endResetModel();
+    }
+    // The ids now match row by row; the rows whose record changed are announced.
+    const QList<BookEntity> old = std::exchange(books_, books);
+    for (qsizetype row = 0; row < books_.size(); ++row) {
+        if (!(old[row] == books_[row]))
+            emit dataChanged(index(static_cast<int>(row)), index(static_cast<int>(row)));
+    }
     if (oldCount != count())
         emit countChanged();
+}
+
+bool BookListModel::removeMissing(const QList<BookEntity>& books) {
+    // The rows of the shown list that are not in `books`, when `books` keeps the others' order.
+    QList<qsizetype> gone;
+    qsizetype kept = 0;
+    for (qsizetype row = 0; row < books_.size(); ++row) {
+        if (kept < books.size() && books_[row].id == books[kept].id)
+            ++kept;
+        else
+            gone.append(row);
+    }
+    if (kept != books.size())
+        return false;
+    // From the end, a run of neighbouring rows at a time, so that earlier rows keep their index.
+    for (qsizetype end = gone.size(); end > 0;) {
+        qsizetype begin = end - 1;
+        while (begin > 0 && gone[begin - 1] == gone[begin] - 1)
+            --begin;
+        const int first = static_cast<int>(gone[begin]);
+        const int last = static_cast<int>(gone[end - 1]);
+        beginRemoveRows(QModelIndex(), first, last);
+        books_.remove(first, last - first + 1);
+        endRemoveRows();
+        end = begin;
+    }
+    return true;
+}
+
+bool BookListModel::insertNew(const QList<BookEntity>& books) {
+    // The rows of `books` that are not shown yet, when the shown rows keep their order in it.
+    QList<qsizetype> added;
+    qsizetype kept = 0;
+    for (qsizetype row = 0; row < books.size(); ++row) {
+        if (kept < books_.size() && books[row].id == books_[kept].id)
+            ++kept;
+        else
+            added.append(row);
+    }
+    if (kept != books_.size())
+        return false;
+    for (qsizetype begin = 0; begin < added.size();) {
+        qsizetype end = begin + 1;
+        while (end < added.size() && added[end] == added[end - 1] + 1)
+            ++end;
+        const int first = static_cast<int>(added[begin]);
+        const int last = static_cast<int>(added[end - 1]);
+        beginInsertRows(QModelIndex(), first, last);
+        books_.insert(first, last - first + 1, BookEntity());
+        std::copy(books.begin() + first, books.begin() + last + 1, books_.begin() + first);
+        endInsertRows();
+        begin = end;
+    }
+    return true;
 }
 
 bool BookListModel::sameIds(const QList<BookEntity>& books) const {

@@ -39,7 +39,9 @@ public:
 
     explicit BookListModel(QObject* parent = nullptr);
 
-    // Same ids in the same order: only the changed rows are announced; otherwise a reset.
+    // Same ids in the same order: only the changed rows are announced. A list that only drops
+    // rows (a narrower search) or only adds rows (a wider one) removes or inserts them, so a view
+    // keeps the tiles of the rows that stay; any other list resets the model.
     void setBooks(const QList<BookEntity>& books);
     const QList<BookEntity>& books() const { return books_; }
 
@@ -60,6 +62,8 @@ private:
     static QVariant value(const BookEntity& book, int role);
     static const QHash<int, QByteArray>& roles();
     bool sameIds(const QList<BookEntity>& books) const;
+    bool removeMissing(const QList<BookEntity>& books);
+    bool insertNew(const QList<BookEntity>& books);
 
     QList<BookEntity> books_;
 };
