@@ -120,7 +120,16 @@ protected:
         QQuickItem* grid = item("bookGrid");
         if (grid == nullptr)
             return found;
-        collectTiles(grid, found);
+        // Only the delegates of the model's current rows: a grid that reuses its delegates keeps
+        // released ones in a pool, hidden from the scene but still its children.
+        const int count = grid->property("count").toInt();
+        for (int row = 0; row < count; ++row) {
+            QQuickItem* cell = nullptr;
+            QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, cell),
+                                      Q_ARG(int, row));
+            if (cell != nullptr)
+                collectTiles(cell, found);
+        }
         std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
             const QPointF pa = a->mapToScene({0, 0});
             const QPointF pb = b->mapToScene({0, 0});
