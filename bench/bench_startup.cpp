@@ -1,9 +1,10 @@
 // Start of the program to the first drawn frame of the home screen, with 1,000 titles in the
-// local catalogue, against the floor: a minimal Qt Quick program that shows one empty window
-// (this binary started with --floor). Both are started as processes on the offscreen platform
-// and timed from the start of the process to the "first-frame" line they print; the runs are
-// interleaved and the medians compared. A second benchmark reads the resident memory of the
-// program idling on its home screen.
+// local catalogue, against two floors: a minimal Qt Quick program that shows one empty window
+// (this binary started with --floor), and one small QML ApplicationWindow of Basic-style controls
+// loaded through QQmlApplicationEngine (started with --controls-floor). All are started as
+// processes on the offscreen platform and timed from the start of the process to the
+// "first-frame" line they print; the runs are interleaved and the medians compared. A second
+// benchmark reads the resident memory of the program idling on its home screen.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -33,21 +35,55 @@ constexpr int kTitles = 1000;
 constexpr int kRuns = 7;
 const QString kEbook = QStringLiteral(EBOOK_BUILD_DIR "/ebook");
 
+void reportFirstFrameAndQuit(QQuickWindow* window);
+
 // The floor: one empty Qt Quick window, reporting its first frame like the program does.
 int runFloor(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QQuickWindow window;
     window.resize(1280, 720);
     window.setColor(QColor(0xF4, 0xF4, 0xF4));
+    reportFirstFrameAndQuit(&window);
+    window.show();
+    return app.exec();
+}
+
+void reportFirstFrameAndQuit(QQuickWindow* window) {
     QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &app,
+        window, &QQuickWindow::frameSwapped, qApp,
         [] {
             std::fputs("first-frame\n", stdout);
             std::fflush(stdout);
             QCoreApplication::exit(0);
         },
         Qt::QueuedConnection);
-    window.show();
+}
+
+// The second floor: what any Qt Quick Controls program pays before its first frame, the QML
+// engine, one compiled-at-run-time file and a few Basic-style controls.
+int runControlsFloor(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls.Basic
+ApplicationWindow {
+    width: 1280; height: 720; visible: true
+    header: ToolBar { Label { text: "Varaqon"; anchors.centerIn: parent } }
+    Column {
+        anchors.centerIn: parent; spacing: 8
+        TextField { placeholderText: "Qidirish" }
+        Button { text: "Kirish" }
+        CheckBox { text: "Eslab qolish" }
+    }
+}
+)");
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (window == nullptr)
+        return 1;
+    reportFirstFrameAndQuit(window);
     return app.exec();
 }
 
@@ -165,29 +201,37 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     QProcessEnvironment home = profile.environment();
     home.insert(QStringLiteral("EBOOK_REPORT_FIRST_FRAME"), QStringLiteral("exit"));
     QProcessEnvironment floor = profile.environment();
-    // Warm the file cache once for both.
-    timeToFirstFrame(self(), {QStringLiteral("--floor")}, floor);
+    const QStringList emptyFloor{QStringLiteral("--floor")};
+    const QStringList controlsFloor{QStringLiteral("--controls-floor")};
+    // Warm the file cache once for each.
+    timeToFirstFrame(self(), emptyFloor, floor);
+    timeToFirstFrame(self(), controlsFloor, floor);
     timeToFirstFrame(kEbook, {}, home);
 
-    std::vector<double> homeRuns, floorRuns;
+    std::vector<double> homeRuns, floorRuns, controlsRuns;
     for (auto _ : state) {
         for (int run = 0; run < kRuns; ++run) {
-            const double f = timeToFirstFrame(self(), {QStringLiteral("--floor")}, floor);
+            const double f = timeToFirstFrame(self(), emptyFloor, floor);
+            const double c = timeToFirstFrame(self(), controlsFloor, floor);
             home.insert(QStringLiteral("EBOOK_INSTANCE_KEY_SUFFIX"),
                         QUuid::createUuid().toString(QUuid::Id128));
             const double h = timeToFirstFrame(kEbook, {}, home);
-            if (f < 0 || h < 0) {
+            if (f < 0 || c < 0 || h < 0) {
                 state.SkipWithError("a program did not report its first frame");
                 return;
             }
             floorRuns.push_back(f);
+            controlsRuns.push_back(c);
             homeRuns.push_back(h);
         }
     }
-    const double homeMs = median(homeRuns), floorMs = median(floorRuns);
+    const double homeMs = median(homeRuns), floorMs = median(floorRuns),
+                 controlsMs = median(controlsRuns);
     state.counters["home_median_ms"] = homeMs;
     state.counters["floor_median_ms"] = floorMs;
+    state.counters["controls_floor_median_ms"] = controlsMs;
     state.counters["ratio"] = floorMs > 0 ? homeMs / floorMs : 0;
+    state.counters["controls_ratio"] = controlsMs > 0 ? homeMs / controlsMs : 0;
     state.counters["titles"] = kTitles;
 }
 BENCHMARK(BM_StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -217,6 +261,8 @@ BENCHMARK(BM_IdleHomeResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--floor") == 0)
         return runFloor(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--controls-floor") == 0)
+        return runControlsFloor(argc, argv);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
