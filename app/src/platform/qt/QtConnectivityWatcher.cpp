@@ -52,19 +52,32 @@ ConnectionKind kindOf(QNetworkInformation::TransportMedium medium) {
 QtConnectivityWatcher::QtConnectivityWatcher(std::chrono::milliseconds pollInterval,
                                              QObject* parent)
     : QObject(parent) {
-    if (QNetworkInformation::loadDefaultBackend())
-        information_ = QNetworkInformation::instance();
-    if (information_ != nullptr) {
-        connect(information_, &QNetworkInformation::reachabilityChanged, this,
-                &QtConnectivityWatcher::refresh);
-        connect(information_, &QNetworkInformation::transportMediumChanged, this,
-                &QtConnectivityWatcher::refresh);
-    }
+    // Loading the backend takes some tens of milliseconds (plugins, a D-Bus round trip), so it
+    // waits for the first tick, after the first frame; the interfaces answer until then.
     last_ = current();
     // The timer also covers a backend that reports changes late or not at all.
     poll_.setInterval(pollInterval);
-    connect(&poll_, &QTimer::timeout, this, &QtConnectivityWatcher::refresh);
+    connect(&poll_, &QTimer::timeout, this, &QtConnectivityWatcher::poll);
     poll_.start();
+}
+
+void QtConnectivityWatcher::poll() {
+    if (!backendTried_) {
+        backendTried_ = true;
+        loadBackend();
+    }
+    refresh();
+}
+
+void QtConnectivityWatcher::loadBackend() {
+    if (QNetworkInformation::loadDefaultBackend())
+        information_ = QNetworkInformation::instance();
+    if (information_ == nullptr)
+        return;
+    connect(information_, &QNetworkInformation::reachabilityChanged, this,
+            &QtConnectivityWatcher::refresh);
+    connect(information_, &QNetworkInformation::transportMediumChanged, this,
+            &QtConnectivityWatcher::refresh);
 }
 
 int QtConnectivityWatcher::subscribe(Listener listener) {

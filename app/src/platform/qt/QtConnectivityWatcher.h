@@ -8,9 +8,10 @@
 
 class QNetworkInformation;
 
-// Active connection kinds from Qt's network information backend. Where no backend loads, or
-// it cannot tell the reachability or the medium, the machine's up and running non-loopback
-// interfaces are listed instead, and listed again on a timer.
+// Active connection kinds from Qt's network information backend, loaded on the first tick of the
+// timer. Before that, where no backend loads, or where it cannot tell the reachability or the
+// medium, the machine's up and running non-loopback interfaces are listed instead, and listed
+// again on each tick.
 class QtConnectivityWatcher : public QObject, public ConnectivityWatcher {
     Q_OBJECT
 
@@ -24,10 +25,13 @@ public:
     QList<ConnectionKind> current() const;
 
 private:
+    void poll();
+    void loadBackend();
     void refresh();
     static QList<ConnectionKind> fromInterfaces();
 
     QNetworkInformation* information_ = nullptr;
+    bool backendTried_ = false;
     QTimer poll_;
     QList<ConnectionKind> last_;
     ConnectivityListeners listeners_;
