@@ -23,6 +23,7 @@
 #include "features/auth/data/AuthDataSource.h"
 #include "features/auth/data/AuthRepositoryImpl.h"
 #include "features/auth/presentation/AuthBloc.h"
+#include "features/authors/data/AuthorModelAdapter.h"
 #include "features/books/data/BookModelAdapter.h"
 #include "features/books/presentation/SearchBloc.h"
 #include "features/common/data/BookLocalDataSource.h"
@@ -99,6 +100,8 @@ protected:
 
     ~ShellTest() override {
         unmount();
+        locator().unregister<BookLocalDataSource>();
+        locator().unregister<AudioLocalDataSource>();
         Localization::instance().init(nullptr);
         AppPref::attach(nullptr);
     }
@@ -108,12 +111,22 @@ protected:
         store->registerAdapter(BookModelAdapter());
         store->registerAdapter(AudioModelAdapter());
         store->registerAdapter(AudioItemModelAdapter());
+        store->registerAdapter(AuthorModelAdapter());
         AppPref::attach(&store->openUntypedBox(QStringLiteral("pref_box")));
         audio = std::make_unique<AudioLocalDataSource>(
             store->openBox<AudioModel>(QStringLiteral("audios")),
             store->openBox<AudioItemModel>(QStringLiteral("audio_items")));
         books = std::make_unique<BookLocalDataSource>(
             store->openBox<BookModel>(QStringLiteral("books")), *audio);
+        // The objects the screens build for themselves (the featured-author section's lists
+        // on the first page) find the stores in the process-wide registry.
+        locator().registerInstance<BookLocalDataSource>(lentStore(books.get()));
+        locator().registerInstance<AudioLocalDataSource>(lentStore(audio.get()));
+    }
+
+    template <typename T>
+    static std::shared_ptr<T> lentStore(T* store) {
+        return std::shared_ptr<T>(store, [](T*) {});
     }
 
     // Builds the application root as the program does and shows it in a 1280 x 720 window.

@@ -1,8 +1,124 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import Varaqon.Common
+import Varaqon.Core
 
-// Authors (filled by the author screens).
-PageWithTitle {
+// The shop's authors as photo cards (the stored list at once, then the server's), and the
+// chosen author's titles in a second pane. The two panes change only through the page's own
+// switcher (no swiping); the page stays alive while other pages are shown.
+Item {
+    id: page
     objectName: "authorsPage"
-    title: qsTr("profile.authors")
+    clip: true
+
+    AuthorBloc {
+        id: authorBloc
+        objectName: "authorBloc"
+        Component.onCompleted: start()
+    }
+
+    // The two-pane switcher: 0 the author cards, 1 the chosen author's titles.
+    property int pane: 0
+
+    function hasAuthor(authorId) {
+        const authors = authorBloc.authors
+        for (let i = 0; i < authors.length; ++i) {
+            if (authors[i].authorId === authorId)
+                return true
+        }
+        return false
+    }
+
+    function openAuthor(authorId) {
+        authorBloc.selectAuthor(authorId)
+        page.pane = 1
+    }
+
+    Item {
+        id: track
+        width: page.width * 2
+        height: page.height
+        x: -page.pane * page.width
+        Behavior on x {
+            NumberAnimation { duration: 200; easing.type: Easing.Linear }
+        }
+
+        PageWithTitle {
+            id: listPane
+            width: page.width
+            height: page.height
+            enabled: page.pane === 0
+            title: qsTr("profile.authors")
+
+            Spinner {
+                objectName: "authorsLoading"
+                anchors.centerIn: parent
+                visible: authorBloc.status === SubmissionStatus.SubmissionStatus.inProgress
+            }
+
+            Text {
+                objectName: "authorsError"
+                anchors.centerIn: parent
+                visible: authorBloc.status === SubmissionStatus.SubmissionStatus.failure && authorBloc.authors.length === 0
+                text: "Error"
+                color: Theme.secondaryText
+                font.pixelSize: 18
+            }
+
+            GridView {
+                id: grid
+                objectName: "authorGrid"
+                anchors.fill: parent
+                visible: authorBloc.status !== SubmissionStatus.SubmissionStatus.inProgress && authorBloc.authors.length > 0
+                readonly property int columns: Math.max(1, Math.floor(width / 245))
+                cellWidth: Math.floor(width / columns)
+                cellHeight: 311 + 16
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: authorBloc.authors
+                keyNavigationEnabled: true
+                activeFocusOnTab: count > 0
+                currentIndex: -1
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("profile.authors")
+                onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+                Keys.onReturnPressed: grid.openCurrent()
+                Keys.onEnterPressed: grid.openCurrent()
+
+                function openCurrent() {
+                    if (grid.currentIndex >= 0 && grid.currentIndex < authorBloc.authors.length)
+                        page.openAuthor(authorBloc.authors[grid.currentIndex].authorId)
+                }
+
+                delegate: Item {
+                    id: cell
+                    required property var modelData
+                    required property int index
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+
+                    AuthorCard {
+                        objectName: "authorCard" + cell.modelData.authorId
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+                        width: Math.min(245, grid.cellWidth - 10)
+                        name: cell.modelData.authorName
+                        photo: cell.modelData.photo
+                        current: grid.activeFocus && grid.currentIndex === cell.index
+                        onOpened: page.openAuthor(cell.modelData.authorId)
+                    }
+                }
+            }
+        }
+
+        BooksOfAuthorPage {
+            x: page.width
+            width: page.width
+            height: page.height
+            enabled: page.pane === 1
+            author: authorBloc.author
+            onBackRequested: page.pane = 0
+        }
+    }
 }

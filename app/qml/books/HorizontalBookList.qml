@@ -57,28 +57,27 @@ Column {
                     height: 349
                 }
 
-                Loader {
-                    id: loader
+                BookTile {
+                    id: tile
                     readonly property var book: row.revision >= 0 && slot.index < row.count
                                                 ? row.books.get(slot.index) : null
-                    active: book !== null
-                    sourceComponent: BookTile {
-                        width: slot.width - 15
-                        height: 349
-                        showPrices: true
-                        bookId: loader.book.bookId
-                        title: loader.book.title
-                        author: loader.book.author
-                        image: loader.book.image
-                        pricesum: loader.book.pricesum
-                        priceValid: loader.book.priceValid
-                        oldPrice: loader.book.oldPrice
-                        hasDiscount: loader.book.hasDiscount
-                        discountPercent: loader.book.discountPercent
-                        purchased: loader.book.purchased
-                        isFavorite: loader.book.isFavorite
-                        onOpened: BookPageRouter.open(bookId)
-                    }
+                    readonly property var fields: book ?? ({})
+                    visible: book !== null
+                    width: slot.width - 15
+                    height: 349
+                    showPrices: true
+                    bookId: fields.bookId ?? -1
+                    title: fields.title ?? ""
+                    author: fields.author ?? ""
+                    image: fields.image ?? ""
+                    pricesum: fields.pricesum ?? ""
+                    priceValid: fields.priceValid ?? true
+                    oldPrice: fields.oldPrice ?? ""
+                    hasDiscount: fields.hasDiscount ?? false
+                    discountPercent: fields.discountPercent ?? 0
+                    purchased: fields.purchased ?? false
+                    isFavorite: fields.isFavorite ?? false
+                    onOpened: BookPageRouter.open(tile.bookId)
                 }
             }
         }

@@ -65,13 +65,18 @@ Item {
         case "message": SnackBar.showFailure(qsTr("toast.no_internet")); break
         case "signed-in": ApplicationRoot.signInForScreenshot(); break
         default:
-            if (!catalogueScenes.show(scene))
+            if (!catalogueScenes.show(scene) && !sarvozScenes.show(scene))
                 console.warn("unknown screenshot scene:", scene)
         }
     }
 
     CatalogueScenes {
         id: catalogueScenes
+        shown: main
+    }
+
+    SarvozScenes {
+        id: sarvozScenes
         shown: main
     }
 

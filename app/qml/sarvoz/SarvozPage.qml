@@ -1,8 +1,65 @@
 import QtQuick
-import Varaqon.Common
+import Varaqon.Core
 
-// The featured-author section (filled by its own screens); it follows SarvozPages.
-PageWithTitle {
+// The featured-author section, the shell's first page: a two-position pager that follows the
+// shared page switcher (no swiping). Position 0 is the main page; position 1 shows the view
+// SarvozBloc names: the reading system, the author's e-books or audiobooks, or all e-books
+// filtered by the header search.
+Item {
+    id: section
     objectName: "sarvozPage"
-    title: qsTr("nav.sarvoz")
+    clip: true
+
+    Item {
+        id: track
+        width: section.width * 2
+        height: section.height
+        x: -SarvozPages.page * section.width
+        Behavior on x {
+            NumberAnimation { duration: SarvozPages.durationMs; easing.type: Easing.Linear }
+        }
+
+        SarvozPageMain {
+            x: 0
+            width: section.width
+            height: section.height
+            // Keyboard focus never stays on a page that is out of sight.
+            enabled: SarvozPages.page === 0
+        }
+
+        Loader {
+            id: second
+            objectName: "sarvozSecondPage"
+            x: section.width
+            width: section.width
+            height: section.height
+            enabled: SarvozPages.page === 1
+            sourceComponent: {
+                switch (SarvozBloc ? SarvozBloc.pageEnum : SarvozPageEnum.SarvozPageEnum.sarvozAbout) {
+                case SarvozPageEnum.SarvozPageEnum.readingSystem: return readingSystem
+                case SarvozPageEnum.SarvozPageEnum.books: return bookGrid
+                case SarvozPageEnum.SarvozPageEnum.audios: return bookGrid
+                case SarvozPageEnum.SarvozPageEnum.allBooks: return allBooks
+                default: return null
+                }
+            }
+        }
+    }
+
+    Component {
+        id: readingSystem
+        ReadingSystemPage {}
+    }
+
+    Component {
+        id: bookGrid
+        SarvozBookGrid {
+            audios: SarvozBloc !== null && SarvozBloc.pageEnum === SarvozPageEnum.SarvozPageEnum.audios
+        }
+    }
+
+    Component {
+        id: allBooks
+        SarvozAllBooks {}
+    }
 }

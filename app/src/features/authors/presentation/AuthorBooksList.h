@@ -28,7 +28,7 @@ public:
     explicit AuthorBooksList(QObject* parent = nullptr);
 
     qint64 authorId() const { return authorId_; }
-    void setAuthorId(qint64 id);
+    Q_INVOKABLE void setAuthorId(qint64 id);
     bool showAudios() const { return showAudios_; }
     int sortingType() const { return sortingTypeToInt(sortingType_); }
     bool isAscending() const { return isAscending_; }

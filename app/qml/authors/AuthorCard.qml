@@ -1,0 +1,80 @@
+import QtQuick
+import Varaqon.Common
+import Varaqon.Core
+
+// An author's photo card: the photo over a blurred, cover-filling copy of itself (a person
+// icon when there is no photo or it cannot be loaded), and the name under it.
+Rectangle {
+    id: card
+    property string name: ""
+    property string photo: ""
+    property bool current: false
+    signal opened()
+
+    height: 311
+    radius: 12
+    color: mouse.containsMouse || current ? Theme.hover : "transparent"
+    border.color: current ? Theme.green : Theme.divider
+    border.width: 1
+    Accessible.role: Accessible.Button
+    Accessible.name: card.name
+    Accessible.onPressAction: card.opened()
+
+    Item {
+        id: photoArea
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+        height: 221
+        clip: true
+
+        // The blur: the photo decoded at a few pixels and stretched smoothly over the area.
+        Image {
+            objectName: "authorPhotoBackdrop"
+            anchors.fill: parent
+            visible: photo.status === Image.Ready
+            source: card.photo.length > 0 ? AppImages.source(card.photo, undefined) : ""
+            sourceSize.width: 12
+            sourceSize.height: 12
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+            smooth: true
+            opacity: 0.85
+        }
+        AppImage {
+            id: photo
+            objectName: "authorPhoto"
+            anchors.fill: parent
+            url: card.photo
+            fillMode: Image.PreserveAspectFit
+            fallback: Component {
+                SvgIcon {
+                    objectName: "authorNoPhoto"
+                    name: "user.svg"
+                    size: 200
+                    color: Theme.hint
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "authorName"
+        anchors { left: parent.left; right: parent.right; top: photoArea.bottom; bottom: parent.bottom; margins: 12 }
+        text: card.name
+        color: Theme.text
+        font.pixelSize: 17
+        font.weight: Font.DemiBold
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: card.opened()
+    }
+}
