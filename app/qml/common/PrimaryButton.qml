@@ -42,6 +42,9 @@ Item {
         color: "white"
         font.pixelSize: 16
         font.weight: Font.DemiBold
+        // A long label in a narrow button shrinks before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
     }

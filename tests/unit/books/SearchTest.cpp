@@ -51,4 +51,5 @@ TEST(HighlightedMatches, MarksNonOverlappingMatchesIgnoringCaseButNotScript) {
 
     EXPECT_EQ(HighlightedMatches().styledText("b", "<b>", "#00A652"),
               "&lt;<b><font color=\"#00A652\">b</font></b>&gt;");
+    EXPECT_EQ(HighlightedMatches().styledText("", "one\n\ntwo", "#00A652"), "one<br><br>two");
 }

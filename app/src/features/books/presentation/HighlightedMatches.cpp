@@ -41,7 +41,9 @@ QString HighlightedMatches::styledText(const QString& query, const QString& text
                                        const QString& highlightColor) const {
     QString rich;
     for (const Span& span : spans(query, text)) {
-        const QString escaped = span.text.toHtmlEscaped();
+        // Styled text folds line breaks into spaces; paragraphs keep theirs as <br>.
+        const QString escaped =
+            span.text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
         rich += span.bold ? QStringLiteral("<b><font color=\"%1\">%2</font></b>")
                                 .arg(highlightColor.toHtmlEscaped(), escaped)
                           : escaped;
