@@ -10,6 +10,8 @@ Column {
     property string content: ""
     property string acceptText: ""
     property string cancelText: ""
+    // The accept button shows a spinner and cannot be pressed while its action runs.
+    property bool busy: false
     signal accepted()
     signal cancelled()
 
@@ -47,14 +49,22 @@ Column {
         spacing: 12
 
         Rectangle {
+            id: cancelButton
             objectName: "dialogCancelButton"
             readonly property string text: root.cancelText.length > 0 ? root.cancelText : qsTr("profile.no")
             width: (parent.width - parent.spacing) / 2
             height: 48
             radius: 8
             color: cancelMouse.containsMouse ? Theme.hover : "transparent"
-            border.width: 1.5
+            border.width: activeFocus ? 2.5 : 1.5
             border.color: Theme.green
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            Accessible.onPressAction: root.cancelled()
+            Keys.onReturnPressed: root.cancelled()
+            Keys.onEnterPressed: root.cancelled()
+            Keys.onSpacePressed: root.cancelled()
 
             Text {
                 anchors.centerIn: parent
@@ -79,6 +89,7 @@ Column {
             width: (parent.width - parent.spacing) / 2
             height: 48
             text: root.acceptText.length > 0 ? root.acceptText : qsTr("reader.yes")
+            loading: root.busy
             onClicked: root.accepted()
         }
     }

@@ -26,6 +26,8 @@ Item {
     property string readerBackground: ""
     property Component endControl: null
     property int keyboardAction: Qt.EnterKeyNext
+    // What a screen reader calls the field; its hint unless given.
+    property string accessibleName: hint
 
     signal edited(string text)
     signal tapped()
@@ -119,6 +121,9 @@ Item {
                 verticalAlignment: TextInput.AlignVCenter
                 background: Item {}
                 EnterKey.type: root.keyboardAction
+                Accessible.role: Accessible.EditableText
+                Accessible.name: root.accessibleName
+                Accessible.description: root.errorText
                 onTextEdited: root.edited(text)
                 onEditingFinished: root.editingComplete()
                 onAccepted: root.submitted()

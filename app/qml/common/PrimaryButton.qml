@@ -2,7 +2,8 @@ import QtQuick
 import Varaqon.Core
 
 // The filled main button of a form or dialog. While loading it shows a white spinner instead of
-// its label and cannot be pressed; while disabled it cannot be pressed either.
+// its label and cannot be pressed; while disabled it cannot be pressed either. Tab reaches it;
+// Enter or Space presses it.
 Item {
     id: button
     property string text: ""
@@ -16,6 +17,14 @@ Item {
 
     implicitWidth: Math.max(minimumWidth, label.implicitWidth + 48)
     implicitHeight: 60
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: if (button.pressable) button.clicked()
+    Keys.onReturnPressed: if (button.pressable) button.clicked()
+    Keys.onEnterPressed: if (button.pressable) button.clicked()
+    Keys.onSpacePressed: if (button.pressable) button.clicked()
 
     Rectangle {
         id: background
@@ -23,6 +32,8 @@ Item {
         radius: 8
         color: button.color
         opacity: button.disabled ? 0.45 : 1.0
+        border.width: button.activeFocus ? 2 : 0
+        border.color: Qt.darker(button.color, 1.5)
 
         Rectangle {
             anchors.fill: parent

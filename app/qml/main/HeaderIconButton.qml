@@ -10,6 +10,10 @@ Rectangle {
     property string tooltip: ""
     signal clicked()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: tooltip
+    Accessible.onPressAction: button.clicked()
+
     width: 40
     height: 40
     radius: 8

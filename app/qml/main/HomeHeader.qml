@@ -52,6 +52,9 @@ Item {
 
             Rectangle {
                 objectName: "searchClear"
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("search.clear")
+                Accessible.onPressAction: HeaderSearch.clearPressed()
                 anchors.fill: parent
                 radius: 14
                 color: clearMouse.containsMouse ? Theme.hover : "transparent"
@@ -83,6 +86,7 @@ Item {
         HeaderIconButton {
             objectName: "themeButton"
             icon: "moon.svg"
+            tooltip: qsTr("nav.theme")
             onClicked: ThemeBloc.toggle()
         }
 

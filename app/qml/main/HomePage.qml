@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Account
 import Varaqon.Common
 import Varaqon.Catalogue
 import Varaqon.Core
@@ -13,7 +14,7 @@ Item {
         id: panel
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         onAboutRequested: aboutDialog.open()
-        onLogoutRequested: logoutQuestion.open()
+        onLogoutRequested: accountDialogs.openLogoutQuestion()
         onOnlySarvozToggled: sarvozChoice.open()
     }
 
@@ -25,7 +26,12 @@ Item {
             id: header
             anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 24; rightMargin: 24 }
             // The sign-in dialog (signed out) or the user menu (signed in) opens from here.
-            onUserButtonTapped: {}
+            onUserButtonTapped: {
+                if (AuthBloc && AuthBloc.signedIn)
+                    userMenu.open()
+                else
+                    accountDialogs.openLogin()
+            }
         }
 
         PageArea {
@@ -49,6 +55,15 @@ Item {
     // The book page, opened by every tile and reopened after a purchase.
     BookInfoPage {}
 
+    AccountDialogs { id: accountDialogs }
+
+    UserSettingsPopupContent {
+        id: userMenu
+        onChangeUsernameChosen: accountDialogs.openChangeUsername()
+        onDeleteChosen: accountDialogs.openDeleteQuestion()
+        onLogoutChosen: accountDialogs.openLogoutQuestion()
+    }
+
     // Screenshots of the shell's pop-ups and session states (scripts/screenshot --scene).
     Timer {
         interval: 50
@@ -56,14 +71,51 @@ Item {
         onTriggered: home.showScene(ApplicationRoot.screenshotScene)
     }
 
+    // A scene that needs the demo account waits here until the sign-in has ended.
+    property string sceneAfterSignIn: ""
+    readonly property var signedInScenes: ["signed-in", "user-menu", "change-username", "delete-account"]
+
+    Connections {
+        target: AuthBloc
+        function onStateChanged() {
+            if (home.sceneAfterSignIn !== "" && AuthBloc.signedIn) {
+                const scene = home.sceneAfterSignIn
+                home.sceneAfterSignIn = ""
+                home.showScene(scene)
+            }
+        }
+    }
+
     function showScene(scene) {
+        if (home.signedInScenes.indexOf(scene) >= 0 && !(AuthBloc && AuthBloc.signedIn)) {
+            home.sceneAfterSignIn = scene
+            ApplicationRoot.signInForScreenshot()
+            return
+        }
         switch (scene) {
         case "about": aboutDialog.open(); break
-        case "logout": logoutQuestion.open(); break
+        case "logout": accountDialogs.openLogoutQuestion(); break
         case "languages": header.openLanguageMenu(); break
         case "sarvoz-choice": sarvozChoice.open(); break
         case "message": SnackBar.showFailure(qsTr("toast.no_internet")); break
-        case "signed-in": ApplicationRoot.signInForScreenshot(); break
+        case "signed-in": break
+        case "login": accountDialogs.openLogin(); break
+        case "login-errors": {
+            const login = accountDialogs.openLogin() as LoginPage
+            login.submit()
+            SnackBar.showFailure(qsTr("toast.unauthorized"))
+            break
+        }
+        case "register": accountDialogs.openRegister(null); break
+        case "confirm":
+            accountDialogs.openConfirm("confirmRegister", "demo@varaqon.uz", null, null)
+            break
+        case "forgot-password": accountDialogs.openForgotPassword(); break
+        case "reset-password": accountDialogs.openResetPassword(); break
+        case "change-username": accountDialogs.openChangeUsername(); break
+        case "delete-account": accountDialogs.openDeleteQuestion(); break
+        case "user-menu": userMenu.open(); break
+        case "social-waiting": accountDialogs.openSocialWaiting("google", "screenshot"); break
         default:
             if (!catalogueScenes.show(scene) && !sarvozScenes.show(scene))
                 console.warn("unknown screenshot scene:", scene)
@@ -78,19 +130,6 @@ Item {
     SarvozScenes {
         id: sarvozScenes
         shown: main
-    }
-
-    AppDialog {
-        id: logoutQuestion
-        objectName: "logoutQuestion"
-        title: qsTr("profile.logout")
-        content: qsTr("profile.do_you_exit")
-        dialogWidth: 440
-        onAccept: {
-            logoutQuestion.close()
-            if (AuthBloc)
-                AuthBloc.logout()
-        }
     }
 
     AppDialog {

@@ -20,6 +20,10 @@ Rectangle {
 
     function openMenu() { menu.open() }
 
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: qsTr("profile.language") + ": " + LanguageSwitch.shortName
+    Accessible.onPressAction: menu.visible ? menu.close() : menu.open()
+
     Rectangle {
         anchors.fill: parent
         radius: parent.radius
@@ -93,6 +97,11 @@ Rectangle {
                     readonly property bool current: modelData.current
 
                     objectName: "languageEntry_" + locale
+                    Accessible.role: Accessible.MenuItem
+                    Accessible.name: modelData.name
+                    Accessible.checkable: true
+                    Accessible.checked: current
+                    Accessible.onPressAction: if (!current) { menu.close(); LanguageSwitch.choose(locale) }
                     width: 176
                     height: 40
                     radius: 6

@@ -16,14 +16,25 @@ CustomListTile {
     readonly property color contentColor: selected ? "#FFFFFF" : Theme.icon
 
     implicitHeight: 42
+    Accessible.role: Accessible.PageTab
+    Accessible.name: title
+    Accessible.selected: selected
+    Accessible.onPressAction: entry.clicked()
     color: "transparent"
     endControl: sarvozSwitch ? onlySarvozSwitch : null
 
     Component {
         id: onlySarvozSwitch
         CustomSwitch {
+            id: onlySarvoz
             objectName: "onlySarvozSwitch"
             value: NavigationBar.onlySarvoz
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: qsTr("sarvoz.only_sarvozbek_books")
+            Accessible.checkable: true
+            Accessible.checked: value
+            Accessible.onPressAction: onlySarvoz.toggled(!onlySarvoz.value)
+            Accessible.onToggleAction: onlySarvoz.toggled(!onlySarvoz.value)
         }
     }
 

@@ -10,6 +10,17 @@ Rectangle {
     property color hoverColor: Theme.hover
     signal clicked()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: {
+        switch (button.kind) {
+        case "minimize": return qsTr("window.minimize")
+        case "maximize": return qsTr("window.maximize")
+        case "restore": return qsTr("window.restore")
+        default: return qsTr("window.close")
+        }
+    }
+    Accessible.onPressAction: button.clicked()
+
     width: 46
     height: parent ? parent.height : 32
     color: mouse.containsMouse ? hoverColor : "transparent"

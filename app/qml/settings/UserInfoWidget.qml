@@ -15,6 +15,11 @@ Rectangle {
 
     readonly property bool signedIn: user !== null && user !== undefined
 
+    Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
+    Accessible.name: signedIn ? (user.firstName + " " + user.lastName + ", " + user.username).trim()
+                              : qsTr("login.lg_btn")
+    Accessible.onPressAction: if (button.tappable) button.tapped()
+
     implicitWidth: signedIn ? Math.min(240, Math.max(150, nameText.implicitWidth, usernameText.implicitWidth) + 62)
                             : signedOutRow.implicitWidth + 32
     implicitHeight: 40

@@ -88,6 +88,7 @@ void AppRoot::createStateMachines() {
         environment.appVersion = [] { return DeviceInfoService::instance().versionText(); };
         environment.uuidGenerator = fromRegistry<UuidGenerator>();
         environment.urlLauncher = fromRegistry<UrlLauncher>();
+        environment.clock = fromRegistry<Clock>();  // a test's virtual clock; else the system's
         authBloc_ = new AuthBloc(*auth, environment, this);
     }
     auto* books = fromRegistry<BookRepository>();

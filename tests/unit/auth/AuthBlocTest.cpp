@@ -226,7 +226,7 @@ TEST_F(AuthBlocTest, DeletionWithTheCodeSignsOutAndASecondRequestWhileBusyIsIgno
     EXPECT_EQ(signIn.errors, QStringList{text("toast.unauthorized")});
 }
 
-TEST_F(AuthBlocTest, SignOutRemovesExactlyTheSessionAndAFailedOneIsSilent) {
+TEST_F(AuthBlocTest, SignOutRemovesExactlyTheSessionAndAFailedOneKeepsItAndSaysWhy) {
     signInFreshAccount();
     await(AppPref::putBool(AppPref::kIsNight, true));
     UntypedBox& box = store->openUntypedBox(QStringLiteral("pref_box"));
@@ -234,10 +234,14 @@ TEST_F(AuthBlocTest, SignOutRemovesExactlyTheSessionAndAFailedOneIsSilent) {
 
     simulator.armFault("/api/auth/logout", "http500");
     int signedOut = 0;
-    bloc.add(AuthEvents::Logout{[&] { ++signedOut; }});
+    QStringList failures;
+    bloc.add(AuthEvents::Logout{[&] { ++signedOut; },
+                                [&](const QString& message) { failures << message; }});
     ASSERT_TRUE(waitUntil([&] { return bloc.state().status == SubmissionStatus::failure; }));
     drainEvents();
     EXPECT_EQ(signedOut, 0);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_FALSE(failures.front().isEmpty());
     EXPECT_TRUE(bloc.state().user.has_value());
     EXPECT_EQ(box.keys(), keysBefore);
 

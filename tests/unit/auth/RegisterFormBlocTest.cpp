@@ -14,19 +14,28 @@ class RegisterFormBlocTest : public ::testing::Test {
 protected:
     RegisterFormBlocTest() { Localization::instance().init(nullptr); }
 
-    // Sends CheckFields; gives whether onValid came, which it may only after the 100 ms wait.
-    bool check(bool checkCredentials, bool skipConfirmPassword) {
-        bool valid = false;
-        form.add(CheckFields{checkCredentials, skipConfirmPassword, [&] { valid = true; }});
+    // Sends the check; gives whether onValid came. Exactly one of onValid and onInvalid comes,
+    // and only after the 100 ms wait.
+    bool run(CheckFields event) {
+        int valid = 0;
+        int invalid = 0;
+        event.onValid = [&] { ++valid; };
+        event.onInvalid = [&] { ++invalid; };
+        form.add(std::move(event));
         drainEvents();
-        EXPECT_FALSE(valid);
+        EXPECT_EQ(valid + invalid, 0);
         EXPECT_EQ(clock.pendingSleepers(), 1);
         clock.advance(99ms);
-        EXPECT_FALSE(valid);
+        EXPECT_EQ(valid + invalid, 0);
         clock.advance(1ms);
         drainEvents();
-        return valid;
+        EXPECT_EQ(valid + invalid, 1);
+        return valid == 1;
     }
+    bool check(bool checkCredentials, bool skipConfirmPassword) {
+        return run(CheckFields{checkCredentials, skipConfirmPassword});
+    }
+    bool checkOnly(QStringList fields) { return run(CheckFields{.only = std::move(fields)}); }
 
     void type(RegisterFormEvent event) {
         form.add(std::move(event));
@@ -72,4 +81,21 @@ TEST_F(RegisterFormBlocTest, CheckFieldsOfTheSecondStepLooksOnlyAtTheNames) {
     type(NameChanged{"Aziz"});
     type(LastNameChanged{"Karimov"});
     EXPECT_TRUE(check(false, false));
+}
+
+// Forms with only some of the fields (forgotten password, new password) check just those.
+TEST_F(RegisterFormBlocTest, CheckOnlyLooksAtTheNamedFields) {
+    type(PasswordChanged{"secret1"});
+    type(ConfirmPasswordChanged{"secret1"});
+    EXPECT_TRUE(checkOnly({"password", "confirmPassword"}));
+    EXPECT_EQ(form.usernameError(), "");  // not looked at
+
+    EXPECT_FALSE(checkOnly({"username"}));
+    EXPECT_EQ(form.usernameError(), text("toast.emptyField"));
+
+    // The confirmation is checked against the password as it is now.
+    type(PasswordChanged{"short"});
+    EXPECT_FALSE(checkOnly({"password", "confirmPassword"}));
+    EXPECT_EQ(form.passwordError(), text("login.enter_password"));
+    EXPECT_EQ(form.confirmPasswordError(), text("reg.invalid_pass"));
 }

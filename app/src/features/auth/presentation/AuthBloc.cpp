@@ -113,8 +113,13 @@ void AuthBloc::confirmRegister(const QVariantMap& model, const QString& code,
     add(ConfirmRegister{registerModelFrom(model), code, callbacksFrom(onSuccess, onError)});
 }
 
-void AuthBloc::logout(const QJSValue& onSuccess) {
-    add(Logout{callbacksFrom(onSuccess, QJSValue()).onSuccess});
+void AuthBloc::logout(const QJSValue& onSuccess, const QJSValue& onError) {
+    const AuthCallbacks callbacks = callbacksFrom(onSuccess, onError);
+    add(Logout{callbacks.onSuccess, callbacks.onError});
+}
+
+QString AuthBloc::usernameType(const QString& text) const {
+    return getUsernameType(text);
 }
 
 void AuthBloc::forgotPassword(const QString& username, const QJSValue& onSuccess,
@@ -421,8 +426,10 @@ QCoro::Task<> AuthBloc::handle(Logout event) {
     emitStatus(SubmissionStatus::inProgress);
     const auto result = co_await repository_.logout();
     if (result.isLeft()) {
-        // Silent: the local session stays.
+        // The local session stays; the question that asked shows why, when it wants to.
         emitStatus(SubmissionStatus::failure);
+        if (event.onError)
+            event.onError(result.left().message);
         co_return;
     }
     co_await signOut();

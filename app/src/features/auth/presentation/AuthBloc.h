@@ -82,6 +82,9 @@ public:
     // The address of the service's authorization page for one sign-in.
     QString socialSignInAddress(SSOEnum type, const QString& state) const;
 
+    // "email", "phone" or "": what kind of username a text is.
+    Q_INVOKABLE QString usernameType(const QString& text) const;
+
     Q_INVOKABLE void checkUser() { add(AuthEvents::UserChecked{}); }
     // The sign-in form: the texts as typed, with the form's fixed version.
     Q_INVOKABLE void login(const QString& username, const QString& password,
@@ -94,7 +97,8 @@ public:
     Q_INVOKABLE void confirmRegister(const QVariantMap& model, const QString& code,
                                      const QJSValue& onSuccess = QJSValue(),
                                      const QJSValue& onError = QJSValue());
-    Q_INVOKABLE void logout(const QJSValue& onSuccess = QJSValue());
+    Q_INVOKABLE void logout(const QJSValue& onSuccess = QJSValue(),
+                            const QJSValue& onError = QJSValue());
     Q_INVOKABLE void forgotPassword(const QString& username, const QJSValue& onSuccess = QJSValue(),
                                     const QJSValue& onError = QJSValue());
     Q_INVOKABLE void confirmPassword(const QString& code, const QJSValue& onSuccess = QJSValue(),

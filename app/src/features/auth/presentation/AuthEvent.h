@@ -25,8 +25,10 @@ struct Register {
     RegisterModel model;
     AuthCallbacks callbacks;
 };
+// A failed sign-out keeps the session; onError lets the question that asked show why.
 struct Logout {
     std::function<void()> onSuccess;
+    std::function<void(const QString& message)> onError = nullptr;
 };
 struct ForgotPassword {
     QString username;

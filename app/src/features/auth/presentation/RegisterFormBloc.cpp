@@ -1,5 +1,7 @@
 #include "features/auth/presentation/RegisterFormBloc.h"
 
+#include <algorithm>
+
 #include "utils/AppValidators.h"
 
 using namespace RegisterFormEvents;
@@ -13,17 +15,26 @@ ValueObjectModel field(const QString& text, std::optional<QString> error) {
     return model;
 }
 
+std::function<void()> callable(const QJSValue& function) {
+    if (!function.isCallable())
+        return nullptr;
+    return [function] { function.call(); };
+}
+
 }  // namespace
 
 RegisterFormBloc::RegisterFormBloc(Clock* clock, QObject* parent)
     : Bloc(RegisterFormState{}, parent), clock_(clock ? clock : &SystemClock::instance()) {}
 
 void RegisterFormBloc::checkFields(bool checkCredentials, bool skipConfirmPassword,
-                                   const QJSValue& onValid) {
-    std::function<void()> callback;
-    if (onValid.isCallable())
-        callback = [onValid] { onValid.call(); };
-    add(CheckFields{checkCredentials, skipConfirmPassword, std::move(callback)});
+                                   const QJSValue& onValid, const QJSValue& onInvalid) {
+    add(CheckFields{checkCredentials, skipConfirmPassword, callable(onValid), callable(onInvalid)});
+}
+
+void RegisterFormBloc::checkOnly(const QStringList& fields, const QJSValue& onValid,
+                                 const QJSValue& onInvalid) {
+    add(CheckFields{
+        .onValid = callable(onValid), .onInvalid = callable(onInvalid), .only = fields});
 }
 
 QCoro::Task<> RegisterFormBloc::onEvent(RegisterFormEvent event) {
@@ -48,6 +59,10 @@ QCoro::Task<> RegisterFormBloc::onEvent(RegisterFormEvent event) {
 
 QCoro::Task<> RegisterFormBloc::runCheck(CheckFields event) {
     const RegisterFormState current = state();
+    if (event.only) {
+        co_await runCheckOf(*event.only, std::move(event));
+        co_return;
+    }
     if (event.checkCredentials) {
         add(UsernameChanged{current.username.value});
         add(PasswordChanged{current.password.value});
@@ -64,6 +79,44 @@ QCoro::Task<> RegisterFormBloc::runCheck(CheckFields event) {
         event.checkCredentials
             ? !checked.username.error && !checked.password.error && !checked.confirmPassword.error
             : !checked.name.error && !checked.lastName.error;
+    report(valid, event);
+}
+
+void RegisterFormBloc::report(bool valid, const CheckFields& event) {
     if (valid && event.onValid)
         event.onValid();
+    else if (!valid && event.onInvalid)
+        event.onInvalid();
+}
+
+QCoro::Task<> RegisterFormBloc::runCheckOf(QStringList fields, CheckFields event) {
+    const RegisterFormState current = state();
+    for (const QString& name : fields) {
+        if (name == QLatin1String("username"))
+            add(UsernameChanged{current.username.value});
+        else if (name == QLatin1String("password"))
+            add(PasswordChanged{current.password.value});
+        else if (name == QLatin1String("confirmPassword"))
+            add(ConfirmPasswordChanged{current.confirmPassword.value});
+        else if (name == QLatin1String("name"))
+            add(NameChanged{current.name.value});
+        else if (name == QLatin1String("lastName"))
+            add(LastNameChanged{current.lastName.value});
+    }
+    co_await clock_->sleep(kCheckDelay);
+    const RegisterFormState& checked = state();
+    const auto hasError = [&checked](const QString& name) {
+        if (name == QLatin1String("username"))
+            return checked.username.error.has_value();
+        if (name == QLatin1String("password"))
+            return checked.password.error.has_value();
+        if (name == QLatin1String("confirmPassword"))
+            return checked.confirmPassword.error.has_value();
+        if (name == QLatin1String("name"))
+            return checked.name.error.has_value();
+        if (name == QLatin1String("lastName"))
+            return checked.lastName.error.has_value();
+        return false;
+    };
+    report(std::none_of(fields.cbegin(), fields.cend(), hasError), event);
 }

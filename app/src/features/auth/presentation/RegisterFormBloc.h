@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QJSValue>
 #include <QString>
 #include <chrono>
@@ -12,10 +13,14 @@
 // Field validation of one account form (each dialog owns its own). Every change stores the
 // text and its validator's error; the form shows the error under the field.
 //
-// From QML: set the fields on every change, and call checkFields before a submit:
-//     form.checkFields(true, true, function() { authBloc.login(...) })
+// From QML (each account dialog makes its own `RegisterFormBloc {}`): set the fields on every
+// change, and call checkFields before a submit; the optional second function is called when a
+// field is invalid, so that the dialog knows the check has ended:
+//     form.checkFields(true, true, function() { AuthBloc.login(...) }, function() { ... })
+//     form.checkOnly(["password", "confirmPassword"], onValid, onInvalid)
 class RegisterFormBloc : public BLOC_BASE(RegisterFormEvent, RegisterFormState) {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString usernameError READ usernameError NOTIFY stateChanged)
     Q_PROPERTY(QString passwordError READ passwordError NOTIFY stateChanged)
     Q_PROPERTY(QString confirmPasswordError READ confirmPasswordError NOTIFY stateChanged)
@@ -51,13 +56,17 @@ public:
         add(RegisterFormEvents::LastNameChanged{text});
     }
     Q_INVOKABLE void checkFields(bool checkCredentials, bool skipConfirmPassword,
-                                 const QJSValue& onValid);
+                                 const QJSValue& onValid, const QJSValue& onInvalid = QJSValue());
+    Q_INVOKABLE void checkOnly(const QStringList& fields, const QJSValue& onValid,
+                               const QJSValue& onInvalid = QJSValue());
 
 protected:
     QCoro::Task<> onEvent(RegisterFormEvent event) override;
 
 private:
     QCoro::Task<> runCheck(RegisterFormEvents::CheckFields event);
+    QCoro::Task<> runCheckOf(QStringList fields, RegisterFormEvents::CheckFields event);
+    void report(bool valid, const RegisterFormEvents::CheckFields& event);
 
     Clock* clock_;
 };

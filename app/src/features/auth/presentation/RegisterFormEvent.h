@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 #include <variant>
 
 // The account forms' field events. In their own namespace: the session state machine has an
@@ -24,11 +26,15 @@ struct LastNameChanged {
     QString text;
 };
 // Re-validates before a submit: the credentials (username, password and, unless skipped, the
-// confirmation) or the names. onValid is called only when they are all valid.
+// confirmation) or the names. onValid is called only when they are all valid, onInvalid
+// otherwise. `only` names the fields to check instead ("username", "password",
+// "confirmPassword", "name", "lastName"), for a form that has some of them.
 struct CheckFields {
     bool checkCredentials = true;
     bool skipConfirmPassword = false;
     std::function<void()> onValid;
+    std::function<void()> onInvalid = nullptr;
+    std::optional<QStringList> only = std::nullopt;
 };
 
 }  // namespace RegisterFormEvents
