@@ -32,7 +32,7 @@ struct LastNameChanged {
 struct CheckFields {
     bool checkCredentials = true;
     bool skipConfirmPassword = false;
-    std::function<void()> onValid;
+    std::function<void()> onValid = nullptr;
     std::function<void()> onInvalid = nullptr;
     std::optional<QStringList> only = std::nullopt;
 };
