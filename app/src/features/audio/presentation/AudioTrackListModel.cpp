@@ -1,6 +1,7 @@
 #include "features/audio/presentation/AudioTrackListModel.h"
 
 #include "core/extensions/StringExtension.h"
+#include "utils/AppFormatter.h"
 #include "utils/FileService.h"
 
 void AudioTrackListModel::setTracks(const QList<AudioItemEntity>& tracks, qint64 bookId,
@@ -78,11 +79,13 @@ void AudioTrackListModel::setDownloads(const Downloads& downloads) {
     const Downloads previous = std::exchange(downloads_, downloads);
     if (previous.queue != downloads_.queue) {
         for (int row = 0; row < count(); ++row)
-            changed(row, {QueuedRole, DownloadingRole, ReceivedRole, TotalRole});
+            changed(row, {QueuedRole, DownloadingRole, ReceivedRole, TotalRole, DownloadLabelRole,
+                          ProgressRole});
         return;
     }
     // A progress report: only the rows of the previous and the current address change.
-    const QList<int> roles{DownloadingRole, ReceivedRole, TotalRole};
+    const QList<int> roles{DownloadingRole, ReceivedRole, TotalRole, DownloadLabelRole,
+                           ProgressRole};
     const int before = rowOfUrl(previous.currentUrl);
     const int now = rowOfUrl(downloads_.currentUrl);
     if (before >= 0)
@@ -154,6 +157,16 @@ QVariant AudioTrackListModel::data(const QModelIndex& index, int role) const {
             return running && downloads_.total > 0 ? downloads_.total : track.fileSize;
         case SelectedRole:
             return track.id == selectedTrackId_;
+        case DurationTextRole:
+            return AppFormatter::countDuration(std::max<qint64>(0, track.second));
+        case DownloadLabelRole:
+            return downloadLabel(
+                running, running ? downloads_.received : 0,
+                running && downloads_.total > 0 ? downloads_.total : track.fileSize);
+        case ProgressRole:
+            return running && downloads_.total > 0
+                       ? static_cast<double>(downloads_.received) / downloads_.total
+                       : 0.0;
         default:
             return {};
     }
@@ -161,12 +174,29 @@ QVariant AudioTrackListModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> AudioTrackListModel::roleNames() const {
     static const QHash<int, QByteArray> names{
-        {TrackIdRole, "trackId"},         {TitleRole, "title"},
-        {SecondRole, "second"},           {FileSizeRole, "fileSize"},
-        {IsSavedRole, "isSaved"},         {DownloadedRole, "downloaded"},
-        {DownloadingRole, "downloading"}, {QueuedRole, "queued"},
-        {ReceivedRole, "received"},       {TotalRole, "total"},
+        {TrackIdRole, "trackId"},
+        {TitleRole, "title"},
+        {SecondRole, "second"},
+        {FileSizeRole, "fileSize"},
+        {IsSavedRole, "isSaved"},
+        {DownloadedRole, "downloaded"},
+        {DownloadingRole, "downloading"},
+        {QueuedRole, "queued"},
+        {ReceivedRole, "received"},
+        {TotalRole, "total"},
         {SelectedRole, "selected"},
+        {DurationTextRole, "durationText"},
+        {DownloadLabelRole, "downloadLabel"},
+        {ProgressRole, "progress"},
     };
     return names;
+}
+
+QString AudioTrackListModel::downloadLabel(bool isDownloading, qint64 received, qint64 total) {
+    if (isDownloading && received > 0 && total <= 0)
+        return AppFormatter::formatBytes(received);  // the length is not known
+    if (isDownloading && received > 0)
+        return AppFormatter::countPercentage(static_cast<double>(received),
+                                             static_cast<double>(total));
+    return AppFormatter::formatBytes(total);
 }

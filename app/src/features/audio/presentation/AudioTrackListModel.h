@@ -29,7 +29,10 @@ public:
         QueuedRole,       // its address waits in (or runs from) the queue
         ReceivedRole,
         TotalRole,
-        SelectedRole,  // the player's current track
+        SelectedRole,       // the player's current track
+        DurationTextRole,   // "mm:ss"
+        DownloadLabelRole,  // the percentage while its bytes arrive, else the size
+        ProgressRole,       // 0 to 1 while it downloads
     };
     Q_ENUM(Role)
 
@@ -58,6 +61,10 @@ public:
     void refreshFiles();
     bool isDownloaded(int row) const { return downloaded_.value(row); }
     void retranslate();
+
+    // The label of a download control: the percentage received while its bytes arrive (the
+    // bytes received when no length is known), otherwise the size.
+    static QString downloadLabel(bool isDownloading, qint64 received, qint64 total);
 
     int count() const { return static_cast<int>(tracks_.size()); }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
