@@ -11,11 +11,8 @@ Row {
 
     spacing: 12
 
-    // The listen button, which opens the audiobook's details page, goes here.
-    Item {
-        objectName: "audioListenSlot"
-        width: childrenRect.width
-        height: childrenRect.height
+    AudioListenButton {
+        bookId: root.bookId
     }
 
     Rectangle {

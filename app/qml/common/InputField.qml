@@ -25,6 +25,8 @@ Item {
     // "", "white", "yellow" or "black": the reader's paper behind a search field.
     property string readerBackground: ""
     property Component endControl: null
+    // The end control once it is built, else null.
+    readonly property Item endItem: endArea.item as Item
     property int keyboardAction: Qt.EnterKeyNext
     // What a screen reader calls the field; its hint unless given.
     property string accessibleName: hint

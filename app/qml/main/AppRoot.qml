@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Varaqon.Catalogue
 import Varaqon.Common
 import Varaqon.Core
 
@@ -59,4 +60,6 @@ Rectangle {
     AppSnackBar {}
 
     AppShortcuts {}
+
+    AudioShortcuts {}
 }

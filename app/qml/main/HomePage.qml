@@ -41,12 +41,10 @@ Item {
             }
         }
 
-        // The mini player bar of the audio player sits here.
-        Item {
+        // The mini player bar of the audio player: shown while something is loaded in it.
+        AudioPlayerTab {
             id: miniPlayer
-            objectName: "miniPlayerSlot"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 0
         }
     }
 
@@ -63,6 +61,7 @@ Item {
         onDeleteChosen: accountDialogs.openDeleteQuestion()
         onLogoutChosen: accountDialogs.openLogoutQuestion()
     }
+    AudioScenes { id: audioScenes }
 
     // Screenshots of the shell's pop-ups and session states (scripts/screenshot --scene).
     Timer {
@@ -117,7 +116,8 @@ Item {
         case "user-menu": userMenu.open(); break
         case "social-waiting": accountDialogs.openSocialWaiting("google", "screenshot"); break
         default:
-            if (!catalogueScenes.show(scene) && !sarvozScenes.show(scene))
+            if (!catalogueScenes.show(scene) && !sarvozScenes.show(scene)
+                    && !audioScenes.show(scene))
                 console.warn("unknown screenshot scene:", scene)
         }
     }

@@ -1,15 +1,22 @@
 #include "features/audio/presentation/AudioDetailsController.h"
 
 #include <QFileInfo>
+#include <QQmlEngine>
 #include <algorithm>
 
+#include "core/LogCategories.h"
 #include "core/errors/ErrorHooks.h"
+#include "core/extensions/StringExtension.h"
+#include "core/qml/EngineObjects.h"
 #include "features/audio/data/AudioLocalDataSource.h"
 #include "features/audio/presentation/AudioBloc.h"
 #include "features/audio/presentation/PlayerBloc.h"
+#include "features/books/presentation/BookBloc.h"
+#include "features/common/data/BookLocalDataSource.h"
 #include "features/common/presentation/AppSnackBar.h"
 #include "features/common/presentation/DownloadBloc.h"
 #include "features/common/presentation/NetworkBloc.h"
+#include "utils/AppFormatter.h"
 #include "utils/FileService.h"
 
 namespace {
@@ -34,6 +41,57 @@ void startDetached(QCoro::Task<> task) {
 
 AudioDetailsController::AudioDetailsController(Services services, BookEntity book, QObject* parent)
     : QObject(parent), services_(services), book_(std::move(book)) {
+    attach();
+}
+
+AudioDetailsController::AudioDetailsController(QObject* parent) : QObject(parent) {}
+
+void AudioDetailsController::classBegin() {
+    QQmlEngine* engine = qmlEngine(this);
+    services_ = Services{
+        EngineObjects::get<AudioBloc>(engine), EngineObjects::get<AudioLocalDataSource>(engine),
+        EngineObjects::get<PlayerBloc>(engine), EngineObjects::get<DownloadBloc>(engine),
+        EngineObjects::get<NetworkBloc>(engine)};
+    catalogue_ = EngineObjects::get<BookBloc>(engine);
+    library_ = EngineObjects::get<BookLocalDataSource>(engine);
+    if (!services_.audio || !services_.store || !services_.player || !services_.downloads) {
+        qCWarning(lcRoot) << "the audiobook details page found no audio services in its engine";
+        services_ = {};
+        return;
+    }
+    attach();
+}
+
+void AudioDetailsController::componentComplete() {
+    if (ready())
+        book_ = bookFromEngine();
+    emit changed();
+}
+
+BookEntity AudioDetailsController::bookFromEngine() const {
+    const BookEntity selected = catalogue_ ? catalogue_->state().book : BookEntity{};
+    if (requestedBookId_ < 0 || requestedBookId_ == selected.id)
+        return selected;
+    if (services_.player->state().book.id == requestedBookId_)
+        return services_.player->state().book;
+    if (library_) {
+        if (std::optional<BookEntity> stored = library_->getBookById(requestedBookId_))
+            return *stored;
+    }
+    BookEntity unknown;
+    unknown.id = requestedBookId_;
+    return unknown;
+}
+
+void AudioDetailsController::setBookId(qint64 id) {
+    // Taken once, when the page is built.
+    if (book_.id >= 0 || id == requestedBookId_)
+        return;
+    requestedBookId_ = id;
+    emit changed();
+}
+
+void AudioDetailsController::attach() {
     rows_.setTasIxNetwork(onTasIxNetwork());
     audioListener_ =
         services_.audio->listen([this](const AudioState& previous, const AudioState& current) {
@@ -46,7 +104,8 @@ AudioDetailsController::AudioDetailsController(Services services, BookEntity boo
     playerListener_ = services_.player->listen([this](const PlayingState& previous,
                                                       const PlayingState& current) {
         if (previous.audioItem.id == current.audioItem.id &&
-            previous.currentIndex == current.currentIndex && previous.book.id == current.book.id) {
+            previous.currentIndex == current.currentIndex && previous.book.id == current.book.id &&
+            previous.initialItem.id == current.initialItem.id) {
             return;  // a position report
         }
         rows_.setSelectedTrack(current.audioItem.id);
@@ -57,26 +116,48 @@ AudioDetailsController::AudioDetailsController(Services services, BookEntity boo
 }
 
 AudioDetailsController::~AudioDetailsController() {
+    if (!ready())
+        return;
+    close();
     services_.audio->unlisten(audioListener_);
     services_.downloads->unlisten(downloadListener_);
     services_.player->unlisten(playerListener_);
 }
 
+QString AudioDetailsController::bookTitle() const {
+    return translate(book_.title, book_.lang);
+}
+
+QString AudioDetailsController::trackTitle() const {
+    if (!ready())
+        return {};
+    const PlayingState& player = services_.player->state();
+    return translate(isCurrentBook() ? player.audioItem.title : player.initialItem.title,
+                     book_.lang);
+}
+
+QString AudioDetailsController::downloadAllLabel() const {
+    return AppFormatter::formatBytes(downloadAll_.remainingBytes());
+}
+
 void AudioDetailsController::open() {
+    if (!ready() || open_ || book_.id < 0)
+        return;
     FileService::instance().openAudioDir(book_.id);
     open_ = true;
     services_.audio->add(audio_event::Started{book_});
 }
 
 void AudioDetailsController::close() {
-    if (!open_)
+    if (!ready() || !open_)
         return;
     open_ = false;
     services_.audio->add(audio_event::ClearData{});
 }
 
 const AudioState& AudioDetailsController::audioState() const {
-    return services_.audio->state();
+    static const AudioState none;
+    return ready() ? services_.audio->state() : none;
 }
 
 int AudioDetailsController::status() const {
@@ -210,16 +291,22 @@ const AudioItemEntity* AudioDetailsController::rowTrack(int row) const {
 }
 
 void AudioDetailsController::selectSection(int sectionType) {
+    if (!ready())
+        return;
     if (sectionType < 0 || sectionType > static_cast<int>(SectionType::search))
         return;
     services_.audio->add(audio_event::SectionTypeSelected{static_cast<SectionType>(sectionType)});
 }
 
 void AudioDetailsController::search(const QString& text) {
+    if (!ready())
+        return;
     services_.audio->add(audio_event::Searched{text});
 }
 
 void AudioDetailsController::tapTrack(int row) {
+    if (!ready())
+        return;
     const AudioItemEntity* track = rowTrack(row);
     if (!track || !rows_.isDownloaded(row))
         return;  // nothing to play: the row offers its download instead
@@ -240,6 +327,8 @@ void AudioDetailsController::setPlaylist() {
 }
 
 void AudioDetailsController::downloadTrack(int row) {
+    if (!ready())
+        return;
     if (const AudioItemEntity* track = rowTrack(row)) {
         services_.downloads->add(download_event::AddToQueue{
             rows_.downloadUrl(row), book_.id, track->fileSize, {}, false});
@@ -247,11 +336,15 @@ void AudioDetailsController::downloadTrack(int row) {
 }
 
 void AudioDetailsController::cancelTrack(int row) {
+    if (!ready())
+        return;
     if (rowTrack(row))
         services_.downloads->add(download_event::Cancelled{rows_.queueUrl(row), false});
 }
 
 void AudioDetailsController::deleteTrack(int row) {
+    if (!ready())
+        return;
     if (const AudioItemEntity* track = rowTrack(row)) {
         services_.audio->add(audio_event::FileDeleted{
             FileService::instance().getAudioPath(book_.id, track->getAwsName())});
@@ -259,11 +352,15 @@ void AudioDetailsController::deleteTrack(int row) {
 }
 
 void AudioDetailsController::removeBookmark(int row) {
+    if (!ready())
+        return;
     if (const AudioItemEntity* track = rowTrack(row))
         startDetached(services_.store->removeAudioFromFavorite(track->id));
 }
 
 void AudioDetailsController::toggleDownloadAll() {
+    if (!ready())
+        return;
     if (!downloadAll_.isVisible())
         return;
     if (downloadAll_.isDownloading()) {
@@ -275,7 +372,7 @@ void AudioDetailsController::toggleDownloadAll() {
 }
 
 bool AudioDetailsController::isCurrentBook() const {
-    return services_.player->state().book.id == book_.id;
+    return ready() && book_.id >= 0 && services_.player->state().book.id == book_.id;
 }
 
 const AudioItemEntity* AudioDetailsController::currentTrack() const {
@@ -292,6 +389,8 @@ bool AudioDetailsController::currentTrackSaved() const {
 }
 
 void AudioDetailsController::toggleCurrentBookmark() {
+    if (!ready())
+        return;
     const AudioItemEntity* track = currentTrack();
     if (!track)
         return;
@@ -300,6 +399,8 @@ void AudioDetailsController::toggleCurrentBookmark() {
 }
 
 void AudioDetailsController::playPause() {
+    if (!ready())
+        return;
     const PlayingState& player = services_.player->state();
     const bool current = isCurrentBook();
     if (player.audioItems.isEmpty() ||

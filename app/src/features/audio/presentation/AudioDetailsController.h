@@ -3,8 +3,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
-#include <QVariantMap>
 
 #include "features/audio/presentation/AudioTrackListModel.h"
 #include "features/audio/presentation/DownloadAllControl.h"
@@ -12,6 +12,8 @@
 
 class AudioBloc;
 class AudioLocalDataSource;
+class BookBloc;
+class BookLocalDataSource;
 class DownloadBloc;
 class NetworkBloc;
 class PlayerBloc;
@@ -22,11 +24,20 @@ struct DownloadState;
 // the shared AudioBloc, keeps the panel's rows (all tracks, bookmarks or search results) in
 // step with the download queue and the player, runs the "download all" row and the track
 // actions, and prepares the player with the first track (downloading it first when needed).
-class AudioDetailsController : public QObject {
+//
+// Made by the page, it takes the shared machines the application root gave its engine, and
+// the audiobook once, when it is built: the catalogue's selected book, or the audiobook named
+// by `bookId` (the mini player opens the playing one).
+class AudioDetailsController : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    QML_UNCREATABLE("made in C++ for one opened audiobook")
-    Q_PROPERTY(qint64 bookId READ bookId CONSTANT)
+    Q_PROPERTY(double bookId READ bookIdValue WRITE setBookIdValue NOTIFY changed)
+    Q_PROPERTY(QString bookTitle READ bookTitle NOTIFY changed)  // in the interface's script
+    Q_PROPERTY(QString bookImage READ bookImage NOTIFY changed)
+    // The title of the track the player shows: the playing one while it plays this audiobook,
+    // else the prepared one; in the interface's script.
+    Q_PROPERTY(QString trackTitle READ trackTitle NOTIFY changed)
     Q_PROPERTY(AudioTrackListModel* tracks READ tracks CONSTANT)
     Q_PROPERTY(int status READ status NOTIFY changed)  // SubmissionStatus of the track list
     Q_PROPERTY(int sectionType READ sectionType NOTIFY changed)
@@ -34,7 +45,7 @@ class AudioDetailsController : public QObject {
     Q_PROPERTY(int trackCount READ trackCount NOTIFY changed)  // all tracks, whatever is shown
     Q_PROPERTY(bool showDownloadAll READ showDownloadAll NOTIFY changed)
     Q_PROPERTY(bool downloadingAll READ downloadingAll NOTIFY changed)
-    Q_PROPERTY(qint64 downloadAllBytes READ downloadAllBytes NOTIFY changed)
+    Q_PROPERTY(QString downloadAllLabel READ downloadAllLabel NOTIFY changed)
     Q_PROPERTY(bool hasCurrentTrack READ hasCurrentTrack NOTIFY changed)
     Q_PROPERTY(bool currentTrackSaved READ currentTrackSaved NOTIFY changed)
     // Whether the player plays this audiobook (otherwise the page shows the prepared track).
@@ -50,14 +61,25 @@ public:
     };
 
     AudioDetailsController(Services services, BookEntity book, QObject* parent = nullptr);
+    // For screens: the services come from the engine, the audiobook when it is built.
+    explicit AudioDetailsController(QObject* parent = nullptr);
     ~AudioDetailsController() override;
+
+    void classBegin() override;
+    void componentComplete() override;
 
     // Makes sure the audiobook's folder exists and asks for its track list.
     Q_INVOKABLE void open();
     // The page closes: the shared AudioBloc forgets the audiobook.
     Q_INVOKABLE void close();
 
-    qint64 bookId() const { return book_.id; }
+    qint64 bookId() const { return book_.id >= 0 ? book_.id : requestedBookId_; }
+    void setBookId(qint64 id);
+    double bookIdValue() const { return static_cast<double>(bookId()); }
+    void setBookIdValue(double id) { setBookId(static_cast<qint64>(id)); }
+    QString bookTitle() const;
+    QString bookImage() const { return book_.image; }
+    QString trackTitle() const;
     AudioTrackListModel* tracks() { return &rows_; }
     int status() const;
     int sectionType() const;
@@ -66,6 +88,7 @@ public:
     bool showDownloadAll() const { return downloadAll_.isVisible(); }
     bool downloadingAll() const { return downloadAll_.isDownloading(); }
     qint64 downloadAllBytes() const { return downloadAll_.remainingBytes(); }
+    QString downloadAllLabel() const;
     bool hasCurrentTrack() const { return currentTrack() != nullptr; }
     bool currentTrackSaved() const;
     bool isCurrentBook() const;
@@ -90,6 +113,9 @@ signals:
     void changed();
 
 private:
+    bool ready() const { return services_.audio != nullptr; }
+    void attach();
+    BookEntity bookFromEngine() const;
     void audioStateChanged(const AudioState& previous, const AudioState& current);
     void downloadStateChanged(const DownloadState& previous, const DownloadState& current);
     void showRows();
@@ -103,7 +129,10 @@ private:
     const AudioState& audioState() const;
 
     Services services_;
+    BookBloc* catalogue_ = nullptr;           // the selected book (screens only)
+    BookLocalDataSource* library_ = nullptr;  // a book named by id (screens only)
     BookEntity book_;
+    qint64 requestedBookId_ = -1;
     AudioTrackListModel rows_;
     DownloadAllControl downloadAll_;
     bool collected_ = false;

@@ -8,6 +8,7 @@
 #include "core/storage/AppPref.h"
 #include "core/usecases/Clock.h"
 #include "platform/AudioPlaybackService.h"
+#include "utils/AppFormatter.h"
 #include "utils/FileService.h"
 
 using namespace player_event;
@@ -244,6 +245,10 @@ QString PlayerBloc::initialTitle() const {
 void PlayerBloc::setRepeatOption(int option) {
     if (const auto repeat = repeatOptionFromInt(option))
         add(RepeatOptionChanged{*repeat});
+}
+
+QString PlayerBloc::countDuration(int seconds) const {
+    return AppFormatter::countDuration(seconds);
 }
 
 void PlayerBloc::setVolume(double volume) {

@@ -19,19 +19,20 @@ class PlayerBloc : public BLOC_BASE(PlayerEvent, PlayingState) {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // Screens see seconds as int and ids as double (exact for every id the shop uses).
     Q_PROPERTY(int status READ status NOTIFY stateChanged)  // PlayerStatus
     Q_PROPERTY(bool playing READ playing NOTIFY stateChanged)
-    Q_PROPERTY(qint64 currentDuration READ currentDuration NOTIFY stateChanged)
-    Q_PROPERTY(qint64 totalDuration READ totalDuration NOTIFY stateChanged)
-    Q_PROPERTY(qint64 trackId READ trackId NOTIFY stateChanged)
+    Q_PROPERTY(int currentDuration READ currentDuration NOTIFY stateChanged)
+    Q_PROPERTY(int totalDuration READ totalDuration NOTIFY stateChanged)
+    Q_PROPERTY(double trackId READ trackId NOTIFY stateChanged)
     Q_PROPERTY(QString trackTitle READ trackTitle NOTIFY stateChanged)
-    Q_PROPERTY(qint64 trackSeconds READ trackSeconds NOTIFY stateChanged)
-    Q_PROPERTY(qint64 bookId READ bookId NOTIFY stateChanged)
+    Q_PROPERTY(int trackSeconds READ trackSeconds NOTIFY stateChanged)
+    Q_PROPERTY(double bookId READ bookId NOTIFY stateChanged)
     Q_PROPERTY(QString bookTitle READ bookTitle NOTIFY stateChanged)
     Q_PROPERTY(QString bookImage READ bookImage NOTIFY stateChanged)
     // The track the details page prepared before anything plays.
     Q_PROPERTY(QString initialTitle READ initialTitle NOTIFY stateChanged)
-    Q_PROPERTY(qint64 initialSeconds READ initialSeconds NOTIFY stateChanged)
+    Q_PROPERTY(int initialSeconds READ initialSeconds NOTIFY stateChanged)
     Q_PROPERTY(int repeatOption READ repeatOption NOTIFY stateChanged)  // RepeatOptions
     Q_PROPERTY(QString repeatLabelKey READ repeatLabelKey NOTIFY stateChanged)
     Q_PROPERTY(double playbackRate READ playbackRate NOTIFY stateChanged)
@@ -56,23 +57,23 @@ public:
 
     int status() const { return static_cast<int>(state().status); }
     bool playing() const { return state().status == PlayerStatus::playing; }
-    qint64 currentDuration() const { return state().currentDuration; }
-    qint64 totalDuration() const { return state().totalDuration; }
-    qint64 trackId() const { return state().audioItem.id; }
+    int currentDuration() const { return static_cast<int>(state().currentDuration); }
+    int totalDuration() const { return static_cast<int>(state().totalDuration); }
+    double trackId() const { return static_cast<double>(state().audioItem.id); }
     QString trackTitle() const;
-    qint64 trackSeconds() const { return state().audioItem.second; }
-    qint64 bookId() const { return state().book.id; }
+    int trackSeconds() const { return static_cast<int>(state().audioItem.second); }
+    double bookId() const { return static_cast<double>(state().book.id); }
     QString bookTitle() const;
     QString bookImage() const { return state().book.image; }
     QString initialTitle() const;
-    qint64 initialSeconds() const { return state().initialItem.second; }
+    int initialSeconds() const { return static_cast<int>(state().initialItem.second); }
     int repeatOption() const { return static_cast<int>(state().repeatOptions); }
     QString repeatLabelKey() const { return repeatOptionLabelKey(state().repeatOptions); }
     double playbackRate() const { return state().playbackRate; }
 
     // The controls of the player screens.
     Q_INVOKABLE void playPause() { add(player_event::PlayAndPause{}); }
-    Q_INVOKABLE void seekTo(qint64 seconds) { add(player_event::SeekTo{seconds}); }
+    Q_INVOKABLE void seekTo(int seconds) { add(player_event::SeekTo{seconds}); }
     Q_INVOKABLE void next() { add(player_event::Next{}); }
     Q_INVOKABLE void previous() { add(player_event::Prev{}); }
     Q_INVOKABLE void stop() { add(player_event::Stop{}); }
@@ -80,6 +81,8 @@ public:
     Q_INVOKABLE void setPlaybackRate(double rate) { add(player_event::PlaybackRateChanged{rate}); }
     // The volume is not kept: every volume slider starts at 1.0.
     Q_INVOKABLE void setVolume(double volume);
+    // A position or length as the player views show it: "mm:ss", minutes within the hour.
+    Q_INVOKABLE QString countDuration(int seconds) const;
 
 protected:
     QCoro::Task<> onEvent(PlayerEvent event) override;

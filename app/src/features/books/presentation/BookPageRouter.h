@@ -31,6 +31,8 @@ public:
 
     // Selects the title in the application-wide machine and opens the page once it shows it.
     Q_INVOKABLE void open(qint64 bookId);
+    // Closes the page (the listen button replaces it by the audiobook's details page).
+    Q_INVOKABLE void close() { emit closeRequested(); }
     // The buy button. Signed out: asks for the sign-in dialog instead.
     Q_INVOKABLE void buy(qint64 bookId);
     // While the payment check of the title runs.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "utils/FileService.h"
 
@@ -11,10 +12,11 @@ constexpr int kDefaultSize = 24;
 }
 
 QByteArray SvgIconProvider::tintedSvg(const QString& file, const QColor& color) {
-    const QString name = FileService::safeFileName(file);
-    if (name.isEmpty() || name != file)
+    // An icon of the folder or of one of its subfolders ("player/play.svg"), never outside it.
+    const QStringList parts = file.split(QLatin1Char('/'));
+    if (parts.size() > 2 || !std::all_of(parts.begin(), parts.end(), FileService::staysInFolder))
         return {};
-    QFile source(kIconFolder + name);
+    QFile source(kIconFolder + file);
     if (!source.open(QIODevice::ReadOnly))
         return {};
     QByteArray svg = source.readAll();

@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Varaqon.Common
+import Varaqon.Core
+
+// The left panel of the details page: the search-and-choice head, then by state placeholder
+// rows while the tracks load, all tracks (with the download-all row), the bookmarked tracks,
+// or the search results ("not found" when there are none). After a failed load only the head
+// is shown.
+Rectangle {
+    id: panel
+    objectName: "audioSections"
+    required property AudioDetailsController details
+    signal leaveRequested()
+
+    function focusSearch() { head.focusSearch() }
+
+    readonly property bool loading: panel.details.status === SubmissionStatus.SubmissionStatus.inProgress
+    readonly property bool searchMode: panel.details.sectionType === SectionType.SectionType.search
+
+    width: 392
+    radius: 6
+    color: Theme.canvas
+
+    AudioSectionHeader {
+        id: head
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+        details: panel.details
+        onLeaveRequested: panel.leaveRequested()
+    }
+
+    Item {
+        id: body
+        anchors {
+            left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom
+            leftMargin: 16; rightMargin: 8; topMargin: 16; bottomMargin: 16
+        }
+
+        Column {
+            objectName: "audioLoading"
+            anchors.fill: parent
+            anchors.rightMargin: 8
+            spacing: 16
+            clip: true
+            visible: panel.loading
+            Repeater {
+                model: panel.loading ? 20 : 0
+                BaseShimmer { width: body.width - 8; height: 48 }
+            }
+        }
+
+        AudioItemsList {
+            anchors.fill: parent
+            visible: !panel.loading && panel.details.tracks.count > 0
+            details: panel.details
+        }
+
+        Text {
+            objectName: "audioNotFound"
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 24 }
+            anchors.rightMargin: 8
+            visible: !panel.loading && panel.searchMode && panel.details.query.length > 0
+                     && panel.details.tracks.count === 0
+            text: qsTr("search.not_found_args").replace("{}", head.searchText)
+            color: Theme.secondaryText
+            font.pixelSize: 15
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+    }
+}
