@@ -46,7 +46,7 @@ Column {
         // Not current: the prepared track's length + 1, at 0.
         to: root.current ? Math.max(1, root.total) : root.total + 1
         value: root.position
-        enabled: root.current && PlayerBloc !== null && PlayerBloc.status !== PlayerStatus.PlayerStatus.initial
+        enabled: root.current && !!PlayerBloc && PlayerBloc.status !== PlayerStatus.PlayerStatus.initial
         // The position moves under the finger only; the seek happens on release.
         live: false
         Accessible.name: qsTr("player.position")

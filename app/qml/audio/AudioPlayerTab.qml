@@ -9,7 +9,9 @@ Rectangle {
     id: bar
     objectName: "audioPlayerTab"
 
-    readonly property bool shown: PlayerBloc !== null && PlayerBloc.status !== PlayerStatus.PlayerStatus.initial
+    readonly property bool shown: !!PlayerBloc
+        && (PlayerBloc.status === PlayerStatus.PlayerStatus.playing
+            || PlayerBloc.status === PlayerStatus.PlayerStatus.paused)
 
     visible: bar.shown
     height: bar.shown ? 96 : 0

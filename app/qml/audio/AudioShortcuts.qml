@@ -6,7 +6,9 @@ import Varaqon.Core
 // key, so the keys are named.)
 Item {
     id: keys
-    readonly property bool loaded: PlayerBloc !== null && PlayerBloc.status !== PlayerStatus.PlayerStatus.initial
+    readonly property bool loaded: !!PlayerBloc
+        && (PlayerBloc.status === PlayerStatus.PlayerStatus.playing
+            || PlayerBloc.status === PlayerStatus.PlayerStatus.paused)
 
     Shortcut {
         sequence: "Toggle Media Play/Pause"
@@ -17,13 +19,13 @@ Item {
     Shortcut {
         sequence: "Media Play"
         context: Qt.ApplicationShortcut
-        enabled: keys.loaded && !PlayerBloc.playing
+        enabled: keys.loaded && PlayerBloc.playing !== true
         onActivated: PlayerBloc.playPause()
     }
     Shortcut {
         sequence: "Media Pause"
         context: Qt.ApplicationShortcut
-        enabled: keys.loaded && PlayerBloc.playing
+        enabled: keys.loaded && PlayerBloc.playing === true
         onActivated: PlayerBloc.playPause()
     }
     Shortcut {

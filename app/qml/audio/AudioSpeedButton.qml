@@ -30,7 +30,7 @@ AudioIconButton {
         y: -height - 8
         entries: button.speeds.map(speed => ({
             label: speed.label,
-            current: PlayerBloc !== null && Math.abs(PlayerBloc.playbackRate - speed.rate) < 0.001
+            current: !!PlayerBloc && Math.abs(PlayerBloc.playbackRate - speed.rate) < 0.001
         }))
         onChosen: index => {
             if (PlayerBloc)

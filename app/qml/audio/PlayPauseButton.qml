@@ -14,7 +14,7 @@ Rectangle {
     property int diameter: 64
 
     readonly property bool current: button.details === null || button.details.isCurrentBook
-    readonly property bool showsPause: button.current && PlayerBloc !== null && PlayerBloc.playing
+    readonly property bool showsPause: button.current && !!PlayerBloc && PlayerBloc.playing === true
     readonly property string label: button.showsPause ? qsTr("player.pause") : qsTr("player.play")
 
     function press() {
