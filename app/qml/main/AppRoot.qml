@@ -27,6 +27,7 @@ Rectangle {
         initialItem: home
 
         function pushPage(page) { navigator.push(page) }
+        function pushPageWith(page, properties) { navigator.push(page, properties) }
         function replacePage(page) { navigator.replace(page) }
         function popPage() { navigator.pop() }
         function openAlertDialog(onAccept, properties) {

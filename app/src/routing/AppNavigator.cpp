@@ -23,6 +23,16 @@ void AppNavigator::push(const QVariant& page, const QJSValue& onResult) {
     emit changed();
 }
 
+void AppNavigator::pushWith(const QVariant& page, const QVariantMap& properties,
+                            const QJSValue& onResult) {
+    if (!host_)
+        return;
+    QMetaObject::invokeMethod(host_, "pushPageWith", Q_ARG(QVariant, page),
+                              Q_ARG(QVariant, QVariant(properties)));
+    routes_.append(onResult);
+    emit changed();
+}
+
 void AppNavigator::pushReplacement(const QVariant& page) {
     if (!host_)
         return;
