@@ -43,6 +43,11 @@ public:
     void clearRequests();
     // Faults for the next `count` requests whose path starts with prefix (-1: until cleared).
     void armFault(const QString& prefix, const QString& fault, int count = 1);
+    // The count that makes a cut connection fail one transfer for sure: when a reused
+    // connection closes before the client has read any of the answer (a reset can discard
+    // what had arrived), Qt sends the request again, up to three more times, and an
+    // unarmed retry would receive the whole body.
+    static constexpr int kOneTransfer = 4;
     void clearFaults();
     void setNetwork(const QString& type);  // "tasix" or "internet"
 

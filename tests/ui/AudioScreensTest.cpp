@@ -233,7 +233,8 @@ TEST_F(AudioScreens, AFailedTrackLeavesNoFileAndTheQueueGoesOn) {
     ASSERT_GE(tracks.size(), 3);
     ASSERT_TRUE(
         waitUntil([&] { return queueIdle() && player.state().initialItem.id == tracks[0].id; }));
-    SimulatorProcess::shared().armFault(QUrl(tracks[1].awsUrl).path(), "cut:100");
+    SimulatorProcess::shared().armFault(QUrl(tracks[1].awsUrl).path(), "cut:100",
+                                        SimulatorProcess::kOneTransfer);
 
     click(item("downloadAllButton"));
     ASSERT_TRUE(waitUntil(
@@ -254,6 +255,7 @@ TEST_F(AudioScreens, AFailedTrackLeavesNoFileAndTheQueueGoesOn) {
               AppFormatter::formatBytes(tracks[1].fileSize));
     // The download-all row offers the missing track again.
     EXPECT_TRUE(item("downloadAllRow")->isVisible());
+    SimulatorProcess::shared().clearFaults();
     click(retry);
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(fileOf(book, tracks[1])); }, 10000));
     EXPECT_TRUE(waitUntil([&] { return inRow(1, "deleteTrackButton")->isVisible(); }));

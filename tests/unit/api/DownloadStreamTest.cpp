@@ -83,7 +83,8 @@ TEST_F(DownloadStreamTest, FailedTransfersLeaveNoFileAndKeepAnExistingOne) {
     // The server announces the whole length and closes the connection early.
     const QString kept = folder.write("kept.db", "the earlier, whole file");
     for (const QString& fault : {QStringLiteral("cut:100000"), QStringLiteral("cut:0")}) {
-        simulator.armFault(QStringLiteral("/files/aws/test/bytes"), fault);
+        simulator.armFault(QStringLiteral("/files/aws/test/bytes"), fault,
+                           SimulatorProcess::kOneTransfer);
         const auto cut = download(QStringLiteral("/files/aws/test/bytes?size=2000000"), kept);
         ASSERT_TRUE(cut.isLeft()) << fault.toStdString();
         EXPECT_EQ(cut.left(), (ServerFailure{0, trKey("toast.no_internet")}));
@@ -116,7 +117,8 @@ TEST_F(DownloadStreamTest, DownloadGivesTheWholeBodyOrAFailure) {
     ASSERT_TRUE(missing.isLeft());
     EXPECT_EQ(missing.left(), (ServerFailure{404, ""}));
 
-    simulator.armFault(QStringLiteral("/files/aws/test/bytes"), QStringLiteral("cut:1000"));
+    simulator.armFault(QStringLiteral("/files/aws/test/bytes"), QStringLiteral("cut:1000"),
+                       SimulatorProcess::kOneTransfer);
     const auto cut = await(api.download(simulator.baseUrl() + "/files/aws/test/bytes?size=5000"));
     ASSERT_TRUE(cut.isLeft());
     EXPECT_EQ(cut.left().statusCode, 0);

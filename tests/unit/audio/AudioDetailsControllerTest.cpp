@@ -163,7 +163,7 @@ TEST_F(AudioDetailsTest, AFailedTrackLeavesNoFileAndTheQueueGoesOn) {
     ASSERT_TRUE(waitUntil([&] { return idle() && player.state().initialItem.id != -1; }));
     const AudioItemEntity broken = tracks()[1];
     const QString path = QUrl(broken.awsUrl).path();
-    SimulatorProcess::shared().armFault(path, "cut:100");
+    SimulatorProcess::shared().armFault(path, "cut:100", SimulatorProcess::kOneTransfer);
 
     page.toggleDownloadAll();
     ASSERT_TRUE(waitUntil(
@@ -182,6 +182,7 @@ TEST_F(AudioDetailsTest, AFailedTrackLeavesNoFileAndTheQueueGoesOn) {
     ASSERT_TRUE(waitUntil([&] { return !page.downloadingAll(); }));
     EXPECT_TRUE(page.showDownloadAll());
     EXPECT_EQ(page.downloadAllBytes(), broken.fileSize);
+    SimulatorProcess::shared().clearFaults();
     SimulatorProcess::shared().clearRequests();
     page.toggleDownloadAll();
     ASSERT_TRUE(waitUntil([&] { return !page.showDownloadAll(); }, 30000));

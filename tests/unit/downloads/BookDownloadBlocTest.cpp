@@ -146,7 +146,7 @@ TEST_F(BookDownloadBlocTest, AFailedRequestOrTransferLeavesNoFileAndTheNextPress
     for (const Case& c :
          {Case{"/api/v2/download/", "http500"}, Case{"/files/aws/books/", "cut:20000"},
           Case{"/files/aws/books/", "http500"}}) {
-        SimulatorProcess::shared().armFault(c.prefix, c.fault);
+        SimulatorProcess::shared().armFault(c.prefix, c.fault, SimulatorProcess::kOneTransfer);
         auto bloc = makeBloc();
         StateLog<BookDownloadBloc> log(*bloc);
         bloc->add(getData(id));
@@ -161,6 +161,7 @@ TEST_F(BookDownloadBlocTest, AFailedRequestOrTransferLeavesNoFileAndTheNextPress
         drainEvents(20);
         EXPECT_EQ(bloc->percent(), 0.0) << "late progress reports do not come back";
 
+        SimulatorProcess::shared().clearFaults();
         bloc->add(getData(id));
         ASSERT_TRUE(waitUntil([&] { return bloc->status() == SubmissionStatus::success; }))
             << c.prefix << c.fault;

@@ -186,7 +186,8 @@ TEST_F(DownloadBlocTest, CancellingEverythingEndsEmptyAndStartsNothing) {
 
 TEST_F(DownloadBlocTest, AFailedTransferLeavesNoFileAndTheNextItemStillRuns) {
     for (const char* fault : {"http500", "cut:1000"}) {
-        SimulatorProcess::shared().armFault(QUrl(tracks[0].url).path(), fault);
+        SimulatorProcess::shared().armFault(QUrl(tracks[0].url).path(), fault,
+                                            SimulatorProcess::kOneTransfer);
         DownloadBloc queue{*world.api, FileService::instance()};
         queue.add(AddToQueue{tracks[0].url, bookId, tracks[0].size, {}, false});
         queue.add(AddToQueue{tracks[1].url, bookId, tracks[1].size, {}, false});
@@ -197,5 +198,6 @@ TEST_F(DownloadBlocTest, AFailedTransferLeavesNoFileAndTheNextItemStillRuns) {
         EXPECT_EQ(queue.state().lastFailure.url, tracks[0].url) << fault;
         EXPECT_FALSE(queue.state().lastFailure.message.isEmpty()) << fault;
         QFile::remove(tracks[1].path);
+        SimulatorProcess::shared().clearFaults();
     }
 }

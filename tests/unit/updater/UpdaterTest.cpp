@@ -147,7 +147,7 @@ TEST_F(UpdaterBlocTest, AFailedCheckEndsQuietlyWithoutTheButton) {
     auto errorAnswer = checkWith(simulatorConfig());
     EXPECT_EQ(errorAnswer->state(), (UpdaterState{SubmissionStatus::failure, {}, false}));
 
-    simulator.armFault("/site/version.json", "cut:10");
+    simulator.armFault("/site/version.json", "cut:10", SimulatorProcess::kOneTransfer);
     EXPECT_EQ(checkWith(simulatorConfig())->status(), SubmissionStatus::failure);
 
     AppConfig unreachable = simulatorConfig();
