@@ -66,3 +66,24 @@ TEST_F(ReadingControllerBlocTest, ScreenModePanelAndPageFollowTheirEvents) {
     drainEvents();
     EXPECT_FALSE(bloc.state().isFullScreen);
 }
+
+TEST_F(ReadingControllerBlocTest, EachPaperHasItsColours) {
+    struct Case {
+        ReadingBackground background;
+        QColor paper, text, surround, inactiveIcon;
+    };
+    for (const Case& c :
+         {Case{ReadingBackground::white, "#FFFFFF", "#1C1C1E", "#F4F4F4", "#999999"},
+          Case{ReadingBackground::yellow, "#F3ECDC", "#1C1C1E", "#F4F4F4", "#999999"},
+          Case{ReadingBackground::black, "#2A2A2A", "#FFFFFF", "#1A1C1E", "#FFFFFF"}}) {
+        ReadingControllerBloc bloc;
+        bloc.setBackground(static_cast<int>(c.background));
+        ASSERT_TRUE(waitUntil([&] { return bloc.background() == c.background; }));
+        EXPECT_EQ(bloc.paperColor(), c.paper) << storedName(c.background).toStdString();
+        EXPECT_EQ(bloc.textColor(), c.text);
+        EXPECT_EQ(bloc.surroundColor(), c.surround);
+        EXPECT_EQ(bloc.inactiveIconColor(), c.inactiveIcon);
+        EXPECT_EQ(bloc.colorsOf(static_cast<int>(c.background)).value("paper").value<QColor>(),
+                  c.paper);
+    }
+}

@@ -14,7 +14,82 @@ constexpr qsizetype kSearchPagesPerStep = 100;
 
 }  // namespace
 
-ReadingBloc::ReadingBloc(QObject* parent) : Bloc(ReadingState{}, parent) {}
+ReadingBloc::ReadingBloc(QObject* parent) : Bloc(ReadingState{}, parent) {
+    listen([this](const ReadingState& previous, const ReadingState& current) {
+        published(previous, current);
+    });
+}
+
+void ReadingBloc::published(const ReadingState& previous, const ReadingState& current) {
+    pages_.setPages(current.contents);
+    pages_.setQuery(current.query);
+    if (previous.status != current.status || previous.error != current.error ||
+        previous.contents.size() != current.contents.size() ||
+        previous.pageData != current.pageData) {
+        emit statusChanged();
+    }
+    if (previous.query != current.query)
+        emit queryChanged();
+    if (previous.sections != current.sections)
+        emit sectionsChanged();
+    if (previous.bookmarks != current.bookmarks)
+        emit bookmarksChanged();
+    if (previous.searchResult != current.searchResult)
+        emit searchResultChanged();
+}
+
+QVariantList ReadingBloc::sections() const {
+    QVariantList list;
+    list.reserve(state().sections.size());
+    for (const SectionEntity& section : state().sections) {
+        list.append(QVariantMap{{QStringLiteral("id"), section.id},
+                                {QStringLiteral("pageNumber"), section.pageNumber},
+                                {QStringLiteral("startIndex"), section.startIndex},
+                                {QStringLiteral("name"), section.name}});
+    }
+    return list;
+}
+
+QVariantList ReadingBloc::bookmarks() const {
+    QVariantList list;
+    list.reserve(state().bookmarks.size());
+    for (const BookmarkEntity& bookmark : state().bookmarks) {
+        list.append(QVariantMap{{QStringLiteral("id"), bookmark.id},
+                                {QStringLiteral("pageNumber"), bookmark.pageNumber},
+                                {QStringLiteral("name"), bookmark.name}});
+    }
+    return list;
+}
+
+QVariantList ReadingBloc::searchResult() const {
+    // Both lists are in page order, so one walk over the pages finds every result's index.
+    const QList<BookContentEntity>& pages = state().contents;
+    QVariantList indexes;
+    indexes.reserve(state().searchResult.size());
+    qsizetype page = 0;
+    for (const BookContentEntity& found : state().searchResult) {
+        while (page < pages.size() &&
+               !(pages[page].pageId == found.pageId && pages[page].text == found.text))
+            ++page;
+        if (page == pages.size())
+            break;
+        indexes.append(static_cast<int>(page++));
+    }
+    return indexes;
+}
+
+QString ReadingBloc::pageText(int index) const {
+    const QList<BookContentEntity>& pages = state().contents;
+    return index >= 0 && index < pages.size() ? pages[index].text : QString();
+}
+
+qint64 ReadingBloc::bookmarkIdOnPage(int index) const {
+    for (const BookmarkEntity& bookmark : state().bookmarks) {
+        if (bookmark.pageNumber == index)
+            return bookmark.id;
+    }
+    return -1;
+}
 
 ReadingBloc::~ReadingBloc() = default;
 

@@ -2,12 +2,14 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QString>
+#include <QVariantList>
 #include <memory>
 
 #include "core/bloc/Bloc.h"
 #include "features/reading/data/BookContentLocalDataSource.h"
 #include "features/reading/domain/BookSearchIndex.h"
 #include "features/reading/presentation/ReadingEvent.h"
+#include "features/reading/presentation/ReadingPageModel.h"
 #include "features/reading/presentation/ReadingState.h"
 
 // The reader's book: opens the file on Started and keeps it open until the machine is
@@ -16,16 +18,59 @@
 //
 // While nothing else happens after opening, the search texts are prepared in small steps, so
 // the first search does not have to prepare the whole book.
+//
+// Screens see the lists as plain values (sections and bookmarks as maps, search results as page
+// indexes), each with its own change signal, and the pages through a list model.
 class ReadingBloc : public BLOC_BASE(ReadingEvent, ReadingState) {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(SubmissionStatusNs::SubmissionStatus status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString error READ error NOTIFY statusChanged)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY statusChanged)
+    Q_PROPERTY(int savedPageIndex READ savedPageIndex NOTIFY statusChanged)
+    Q_PROPERTY(QString query READ query NOTIFY queryChanged)
+    // {id, pageNumber, startIndex, name}, in file order.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
+    // {id, pageNumber, name}, in file order.
+    Q_PROPERTY(QVariantList bookmarks READ bookmarks NOTIFY bookmarksChanged)
+    // The indexes of the pages matching the query, in page order.
+    Q_PROPERTY(QVariantList searchResult READ searchResult NOTIFY searchResultChanged)
+    Q_PROPERTY(ReadingPageModel* pages READ pages CONSTANT)
 
 public:
     explicit ReadingBloc(QObject* parent = nullptr);
     ~ReadingBloc() override;
 
     // Stores the page at the top of the view as the book's position, at once.
-    void saveLastPosition(qint64 pageIndex);
+    Q_INVOKABLE void saveLastPosition(qint64 pageIndex);
+
+    SubmissionStatus status() const { return state().status; }
+    QString error() const { return state().error; }
+    int pageCount() const { return static_cast<int>(state().contents.size()); }
+    int savedPageIndex() const { return static_cast<int>(state().pageData.pageIndex); }
+    QString query() const { return state().query; }
+    QVariantList sections() const;
+    QVariantList bookmarks() const;
+    QVariantList searchResult() const;
+    ReadingPageModel* pages() { return &pages_; }
+
+    Q_INVOKABLE void start(const QString& path) { add(reading_event::Started{path}); }
+    Q_INVOKABLE void addBookmark(qint64 pageIndex, const QString& name) {
+        add(reading_event::AddedToBookmarks{pageIndex, name});
+    }
+    Q_INVOKABLE void removeBookmark(qint64 id) { add(reading_event::RemoveFromBookmarks{id}); }
+    Q_INVOKABLE void search(const QString& text) { add(reading_event::Searched{text}); }
+    // The page's HTML as stored (after the file's rewrites); empty outside the book.
+    Q_INVOKABLE QString pageText(int index) const;
+    // The id of the first bookmark on the page, or -1.
+    Q_INVOKABLE qint64 bookmarkIdOnPage(int index) const;
+
+signals:
+    void statusChanged();
+    void queryChanged();
+    void sectionsChanged();
+    void bookmarksChanged();
+    void searchResultChanged();
 
 protected:
     QCoro::Task<> onEvent(ReadingEvent event) override;
@@ -36,7 +81,9 @@ private:
     void readBookmarks();
     void searched(const QString& query);
     void prepareSearchStep();
+    void published(const ReadingState& previous, const ReadingState& current);
 
     BookContentLocalDataSource book_;
     BookSearchIndex search_;
+    ReadingPageModel pages_;
 };

@@ -1,6 +1,7 @@
 #include "features/reading/presentation/ReadingControllerBloc.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include "core/storage/AppPref.h"
 
@@ -8,6 +9,31 @@ using namespace reading_controller_event;
 
 ReadingControllerBloc::ReadingControllerBloc(QObject* parent)
     : Bloc(ReadingControllerState{}, parent) {}
+
+void ReadingControllerBloc::setSectionType(int type) {
+    if (type < static_cast<int>(SectionType::sections) ||
+        type > static_cast<int>(SectionType::search))
+        return;
+    add(DrawerItemsChanged{static_cast<SectionType>(type)});
+}
+
+void ReadingControllerBloc::setBackground(int background) {
+    if (background < static_cast<int>(ReadingBackground::white) ||
+        background > static_cast<int>(ReadingBackground::black)) {
+        return;
+    }
+    add(BackgroundChanged{static_cast<ReadingBackground>(background)});
+}
+
+QVariantMap ReadingControllerBloc::colorsOf(int background) const {
+    const ReadingColors colors = ReadingColors::of(static_cast<ReadingBackground>(
+        std::clamp(background, static_cast<int>(ReadingBackground::white),
+                   static_cast<int>(ReadingBackground::black))));
+    return {{QStringLiteral("paper"), colors.paper},
+            {QStringLiteral("text"), colors.text},
+            {QStringLiteral("surround"), colors.surround},
+            {QStringLiteral("inactiveIcon"), colors.inactiveIcon}};
+}
 
 QCoro::Task<> ReadingControllerBloc::onEvent(ReadingControllerEvent event) {
     QPointer<ReadingControllerBloc> self(this);
