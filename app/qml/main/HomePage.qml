@@ -3,6 +3,7 @@ import Varaqon.Account
 import Varaqon.Common
 import Varaqon.Catalogue
 import Varaqon.Core
+import Varaqon.Reading
 
 // The home screen: the navigation panel on the left; on the right the header, the selected
 // page and the mini player bar.
@@ -62,6 +63,7 @@ Item {
         onLogoutChosen: accountDialogs.openLogoutQuestion()
     }
     AudioScenes { id: audioScenes }
+    ReaderScenes { id: readerScenes }
 
     // Screenshots of the shell's pop-ups and session states (scripts/screenshot --scene).
     Timer {
@@ -117,7 +119,7 @@ Item {
         case "social-waiting": accountDialogs.openSocialWaiting("google", "screenshot"); break
         default:
             if (!catalogueScenes.show(scene) && !sarvozScenes.show(scene)
-                    && !audioScenes.show(scene))
+                    && !audioScenes.show(scene) && !readerScenes.show(scene))
                 console.warn("unknown screenshot scene:", scene)
         }
     }

@@ -235,6 +235,12 @@ QString AppRoot::screenshotScene() const {
     return qEnvironmentVariable("EBOOK_SCREENSHOT_SCENE");
 }
 
+QString AppRoot::screenshotReaderBackground() const {
+    if (screenshotScene().isEmpty())
+        return {};
+    return qEnvironmentVariable("EBOOK_SCREENSHOT_READER_BACKGROUND");
+}
+
 void AppRoot::signInForScreenshot() {
     if (authBloc_ == nullptr || screenshotScene().isEmpty())
         return;

@@ -49,6 +49,8 @@ class AppRoot : public QObject {
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
     // A pop-up or session state to show for a screenshot (EBOOK_SCREENSHOT_SCENE), else empty.
     Q_PROPERTY(QString screenshotScene READ screenshotScene CONSTANT)
+    // The reader's paper for a reader screenshot (EBOOK_SCREENSHOT_READER_BACKGROUND), else empty.
+    Q_PROPERTY(QString screenshotReaderBackground READ screenshotReaderBackground CONSTANT)
 
 public:
     // The application root of the screens of `engine`.
@@ -71,6 +73,7 @@ public:
 
     QString appVersion() const;
     QString screenshotScene() const;
+    QString screenshotReaderBackground() const;
     // Signs in with the account named by EBOOK_SCREENSHOT_USER and EBOOK_SCREENSHOT_PASSWORD
     // (the simulator's demo account), so that screenshots can show the signed-in shell.
     Q_INVOKABLE void signInForScreenshot();
