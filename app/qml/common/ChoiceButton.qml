@@ -3,7 +3,8 @@ import Varaqon.Core
 
 // A 46-high chip. Selected: filled in the button colour with white text; otherwise transparent
 // with a thin border. An optional 18 x 18 icon takes the text's colour. A tap asks for the
-// opposite of `selected`.
+// opposite of `selected`. On a surface of its own (the reader's paper) the owner gives the
+// unselected text and border colours.
 Rectangle {
     id: chip
     property bool selected: false
@@ -11,16 +12,18 @@ Rectangle {
     property string icon: ""
     property real maxLabelWidth: 0
     property color selectedColor: Theme.green
+    property color textColor: Theme.chipText
+    property color borderColor: Theme.chipBorder
     signal changed(bool selected)
 
-    readonly property color contentColor: selected ? "#FFFFFF" : Theme.chipText
+    readonly property color contentColor: selected ? "#FFFFFF" : chip.textColor
 
     implicitWidth: row.implicitWidth + 36
     implicitHeight: 46
     radius: 10
     color: selected ? selectedColor : (mouse.containsMouse ? Theme.hover : "transparent")
     border.width: selected ? 0 : 1
-    border.color: Theme.chipBorder
+    border.color: chip.borderColor
 
     Row {
         id: row

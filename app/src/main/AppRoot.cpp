@@ -36,6 +36,7 @@
 #include "features/navigator/presentation/SearchTextController.h"
 #include "features/payments/presentation/PaymentChecks.h"
 #include "features/payments/presentation/PaymentsBloc.h"
+#include "features/reading/presentation/ReadingTextFormatter.h"
 #include "features/sarvoz/presentation/SarvozBloc.h"
 #include "features/settings/presentation/LanguageSwitch.h"
 #include "features/shop/presentation/ShoppingBloc.h"
@@ -125,6 +126,7 @@ void AppRoot::createShellObjects() {
     }
     languageSwitch_ = new LanguageSwitch(this);
     textConverter_ = new TextConverter(this);
+    readingTexts_ = new ReadingTextFormatter(this);
 
     AppImageLoader::Downloader download;
     if (registry_.isRegistered<ApiService>()) {
@@ -193,6 +195,7 @@ void AppRoot::install(QQmlEngine& engine) {
     EngineObjects::provide(engine, languageSwitch_);
     EngineObjects::provide(engine, imageLoader_);
     EngineObjects::provide(engine, textConverter_);
+    EngineObjects::provide(engine, readingTexts_);
     EngineObjects::provide(engine, &AppSnackBar::instance());
     EngineObjects::provide(engine, &AppNavigator::instance());
     EngineObjects::provide(engine, &Localization::instance());

@@ -26,6 +26,7 @@ class PageSwitcher;
 class SarvozBloc;
 class PlayerBloc;
 class QQmlEngine;
+class ReadingTextFormatter;
 class SearchBloc;
 class SearchFocusNode;
 class SearchTextController;
@@ -130,6 +131,7 @@ private:
     HeaderSearch* headerSearch_ = nullptr;
     LanguageSwitch* languageSwitch_ = nullptr;
     TextConverter* textConverter_ = nullptr;
+    ReadingTextFormatter* readingTexts_ = nullptr;
     AppImageLoader* imageLoader_ = nullptr;
 
     // Registry entries, or the root's own when the registry has none.

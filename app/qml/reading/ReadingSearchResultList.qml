@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Varaqon.Catalogue
+import Varaqon.Core
+
+// The pages that match the in-book search, in page order: "9." and a short stretch of the
+// page's text around the first match with the search text in bold. A snippet is made only
+// when its row is built, as a search may match every page. The row of the page at the top of
+// the view is selected. Without a search text it asks for one; without matches it says so.
+Item {
+    id: root
+    // Page indexes.
+    property var searchResult: []
+    property string query: ""
+    property int currentPage: 0
+    property string lang: "uz"
+    property var pageText: index => ""
+    property color textColor: "#1C1C1E"
+    property color inactiveIconColor: "#999999"
+    signal jumpRequested(int index)
+
+    // The search text in the interface's script, as the snippets are shown.
+    readonly property string highlight: TextConverter ? TextConverter.toCurrentLocale(root.query) : root.query
+    readonly property bool hasResults: root.query.length > 0 && root.searchResult.length > 0
+
+    Text {
+        objectName: "searchMessage"
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 24 }
+        visible: !root.hasResults
+        text: root.query.length === 0 ? qsTr("search.type_some_text")
+                                      : qsTr("search.not_found_args").replace("{}", root.query)
+        color: root.textColor
+        opacity: 0.7
+        font.pixelSize: 15
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+    }
+
+    ListView {
+        id: list
+        objectName: "searchResultList"
+        anchors.fill: parent
+        visible: root.hasResults
+        model: root.hasResults ? root.searchResult : []
+        clip: true
+        rightMargin: 8
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        delegate: Rectangle {
+            id: row
+            objectName: "searchResultRow"
+            required property var modelData
+            required property int index
+            readonly property int pageIndex: row.modelData
+            readonly property bool selected: row.pageIndex === root.currentPage
+            readonly property string snippet: ReadingTextFormatter
+                ? ReadingTextFormatter.searchSnippet(root.pageText(row.pageIndex), root.query, root.lang)
+                : ""
+
+            function jump() { root.jumpRequested(row.pageIndex) }
+
+            width: list.width - list.rightMargin
+            height: Math.max(48, snippetText.implicitHeight + 20)
+            radius: 8
+            color: row.selected ? Theme.green
+                                : (mouse.containsMouse || row.activeFocus ? Theme.hover : "transparent")
+
+            activeFocusOnTab: true
+            Accessible.role: Accessible.ListItem
+            Accessible.name: leading.text + " " + row.snippet
+            Accessible.selected: row.selected
+            Accessible.onPressAction: row.jump()
+            Keys.onReturnPressed: row.jump()
+            Keys.onEnterPressed: row.jump()
+            Keys.onSpacePressed: row.jump()
+
+            MouseArea {
+                id: mouse
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: row.jump()
+            }
+
+            Text {
+                id: leading
+                objectName: "searchResultPage"
+                anchors { left: parent.left; leftMargin: 12; baseline: snippetText.baseline }
+                text: (row.pageIndex + 1) + "."
+                color: row.selected ? "#FFFFFF" : root.textColor
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+            }
+
+            HighlightedMatchesText {
+                id: snippetText
+                objectName: "searchResultSnippet"
+                anchors {
+                    left: leading.right; leftMargin: 8; right: parent.right; rightMargin: 12
+                    verticalCenter: parent.verticalCenter
+                }
+                query: root.highlight
+                sourceText: row.snippet
+                highlightColor: row.selected ? "#FFFFFF" : Theme.green
+                color: row.selected ? "#FFFFFF" : root.textColor
+                font.pixelSize: 15
+                maximumLineCount: 2
+            }
+
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 12; rightMargin: 12 }
+                height: 1
+                visible: !row.selected && row.index < list.count - 1
+                color: root.inactiveIconColor
+                opacity: 0.3
+            }
+        }
+    }
+}
