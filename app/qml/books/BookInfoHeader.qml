@@ -160,7 +160,6 @@ Item {
                 model: downloadSlot.shownId >= 0 ? [downloadSlot.shownId] : []
                 delegate: DownloadButton {
                     required property real modelData
-                    width: downloadSlot.width
                     bookId: modelData
                 }
             }

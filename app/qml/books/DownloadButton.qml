@@ -16,14 +16,17 @@ Column {
     readonly property bool failed: bloc.status === SubmissionStatus.SubmissionStatus.failure
     readonly property bool receiving: bloc.percent > 0
 
+    width: parent ? parent.width : implicitWidth
     spacing: 10
 
     BookDownloadBloc {
         id: bloc
-        bookId: root.bookId
     }
 
-    Component.onCompleted: bloc.checkDownloadedFile()
+    Component.onCompleted: {
+        bloc.bookId = root.bookId
+        bloc.checkDownloadedFile()
+    }
 
     Text {
         objectName: "downloadError"
