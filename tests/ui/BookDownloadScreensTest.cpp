@@ -215,6 +215,7 @@ TEST_F(BookDownloadScreens, ADownloadShowsItsProgressAndNetworkThenReadAndDelete
         snapshot(QStringLiteral("book-downloaded"));
         closeBookPage();
         simulator.clearFaults();
+        QFile::remove(bookPath(id));
     }
 }
 
