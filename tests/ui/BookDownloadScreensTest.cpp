@@ -273,7 +273,7 @@ TEST_F(BookDownloadScreens, AFailedDownloadLeavesNothingSaysWhyAndCanBeRepeated)
         SCOPED_TRACE(c.fault);
         const qint64 id = owned[i];
         for (const QString& prefix : c.prefixes)
-            simulator.armFault(prefix, c.fault);
+            simulator.armFault(prefix, c.fault, SimulatorProcess::kOneTransfer);
         openBookPage(id);
         click(item("downloadPrimaryButton"));
         ASSERT_TRUE(waitUntil([&] { return shown("downloadError"); }, 30000));
