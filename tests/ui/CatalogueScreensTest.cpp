@@ -70,6 +70,7 @@ protected:
             r->registerInstance<PaymentsRepository>(paymentsRepository);
             r->registerInstance<PaymentsBloc>(payments);
             r->registerInstance<UrlLauncher>(lent(browser));
+            r->registerInstance<FileService>(lent(FileService::instance()));
         }
         locator().registerInstance<GetPayments>(std::make_shared<GetPayments>(*paymentsRepository));
     }
@@ -84,6 +85,7 @@ protected:
         locator().unregister<PaymentsBloc>();
         locator().unregister<UrlLauncher>();
         locator().unregister<GetPayments>();
+        locator().unregister<FileService>();
         AppConfig::setCurrent(original);
         simulator.clearFaults();
     }

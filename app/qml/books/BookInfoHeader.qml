@@ -142,12 +142,27 @@ Item {
             bookId: visible ? header.book.bookId : -1
         }
 
-        // The download, read and delete controls of an owned e-book go here.
-        Item {
+        // The download, read and delete controls of an owned e-book, built for its id: another
+        // title gets a control (and a download machine) of its own.
+        Column {
+            id: downloadSlot
             objectName: "bookDownloadSlot"
             visible: header.purchased && !header.audiobook
             width: parent.width
-            height: childrenRect.height
+
+            // Changes only with the id, so a refreshed record of the same title keeps the
+            // control and its running download.
+            readonly property real shownId: header.purchased && !header.audiobook
+                                            && header.book.bookId !== undefined
+                                            ? header.book.bookId : -1
+
+            Repeater {
+                model: downloadSlot.shownId >= 0 ? [downloadSlot.shownId] : []
+                delegate: DownloadButton {
+                    required property real modelData
+                    bookId: modelData
+                }
+            }
         }
     }
 }

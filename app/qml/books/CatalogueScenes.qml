@@ -1,9 +1,11 @@
 import QtQuick
+import Varaqon.Common
 import Varaqon.Core
 
 // The catalogue's screenshot scenes (scripts/screenshot --scene), all signed in as the demo
 // account once the shop's catalogue is stored: a page, or a page with the book page or an
-// order's details over it.
+// order's details over it. "book-downloading" and "book-downloaded" press the owned e-book's
+// download button (the screenshot script makes the book files arrive slowly for the first).
 Timer {
     id: scenes
     // Where the shown page is looked for.
@@ -11,7 +13,7 @@ Timer {
     property var steps: []
 
     readonly property var pages: ({
-        "books": 1, "book": 1, "book-for-sale": 3, "shop": 3, "discounts": 4, "favourites": 6,
+        "books": 1, "book": 1, "book-downloading": 1, "book-downloaded": 1, "book-for-sale": 3, "shop": 3, "discounts": 4, "favourites": 6,
         "read-books": 7, "payments": 8, "payment-info": 8
     })
 
@@ -33,6 +35,8 @@ Timer {
             },
             () => scenes.overlay(scene)
         ]
+        if (scene === "book-downloading" || scene === "book-downloaded")
+            scenes.steps.push(() => scenes.pressDownload())
         scenes.start()
         return true
     }
@@ -48,7 +52,7 @@ Timer {
     }
 
     function overlay(scene: string): bool {
-        if (scene === "book") {
+        if (scene === "book" || scene === "book-downloading" || scene === "book-downloaded") {
             const page = scenes.find(scenes.shown, "booksPage") as BooksPage
             return page !== null && scenes.openFirst(page.books.list, book => book.mtype === "book" && book.lang !== "ru")
         }
@@ -60,6 +64,18 @@ Timer {
                 row.opened()
             return row !== null
         }
+        return true
+    }
+
+    // The download button of the open book page, once it is there.
+    function pressDownload(): bool {
+        let top = scenes.shown
+        while (top.parent !== null)
+            top = top.parent
+        const button = scenes.find(top, "downloadPrimaryButton") as PrimaryButton
+        if (button === null)
+            return false
+        button.clicked()
         return true
     }
 

@@ -129,7 +129,8 @@ void FaultInjector::deliver(Reply reply, const FaultSet& faults, httplib::Respon
     }
 
     const bool chunked = faults.chunked || reply.chunked;
-    const bool streamed = reply.isStreamed() || faults.cutAfter || chunked || faults.dripMs > 0;
+    const bool streamed =
+        reply.isStreamed() || faults.cutAfter || chunked || faults.dripMs > 0 || faults.paceMs > 0;
     if (!streamed || (!chunked && reply.size == 0 && reply.body.empty())) {
         response.set_content(reply.body, reply.contentType);
         return;
@@ -139,15 +140,18 @@ void FaultInjector::deliver(Reply reply, const FaultSet& faults, httplib::Respon
         reply.isStreamed() ? reply.reader : readerOf(std::move(reply.body));
     const std::optional<std::uint64_t> cut = faults.cutAfter;
     const int dripMs = faults.dripMs;
+    const int paceMs = faults.paceMs;
     // Returning false from a provider makes the server drop the connection at once.
-    auto writePiece = [reader, cut, dripMs](std::uint64_t offset, std::uint64_t left,
-                                            httplib::DataSink& sink) {
+    auto writePiece = [reader, cut, dripMs, paceMs](std::uint64_t offset, std::uint64_t left,
+                                                    httplib::DataSink& sink) {
         if (cut && offset >= *cut)
             return false;
         std::uint64_t length = std::min<std::uint64_t>(left, kPieceBytes);
         if (dripMs > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(dripMs));
             length = 1;
+        } else if (paceMs > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(paceMs));
         }
         if (cut)
             length = std::min(length, *cut - offset);

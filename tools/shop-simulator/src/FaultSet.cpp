@@ -26,6 +26,7 @@ void FaultSet::merge(const FaultSet& other) {
     chunked = chunked || other.chunked;
     endless = endless || other.endless;
     dripMs = std::max(dripMs, other.dripMs);
+    paceMs = std::max(paceMs, other.paceMs);
 }
 
 std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& error) {
@@ -52,6 +53,12 @@ std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& er
                 error = "drip needs milliseconds from 1 to 60000: '" + kind + "'";
                 return std::nullopt;
             }
+        } else if (kind.rfind("pace:", 0) == 0) {
+            if (!parseInteger(kind.substr(5), faults.paceMs) || faults.paceMs < 1 ||
+                faults.paceMs > 60000) {
+                error = "pace needs milliseconds from 1 to 60000: '" + kind + "'";
+                return std::nullopt;
+            }
         } else if (kind.rfind("delay:", 0) == 0) {
             if (!parseInteger(kind.substr(6), faults.delayMs) || faults.delayMs < 0 ||
                 faults.delayMs > 600000) {
@@ -68,7 +75,7 @@ std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& er
         } else {
             error = "unknown fault '" + kind +
                     "' (known: delay:<ms>, http500, wrong-types, wrong-type-record, cut:<bytes>, "
-                    "chunked, endless, drip:<ms>)";
+                    "chunked, endless, drip:<ms>, pace:<ms>)";
             return std::nullopt;
         }
     }

@@ -6,7 +6,7 @@
 
 // The faults that apply to one answer. Written as text: comma-separated kinds, e.g.
 // "delay:200,chunked". Kinds: delay:<ms>, http500, wrong-types, wrong-type-record,
-// cut:<bytes>, chunked, endless, drip:<ms>.
+// cut:<bytes>, chunked, endless, drip:<ms>, pace:<ms>.
 struct FaultSet {
     int delayMs = 0;
     bool http500 = false;
@@ -16,12 +16,13 @@ struct FaultSet {
     bool chunked = false;
     bool endless = false;  // a chunked body of blanks that never ends
     int dripMs = 0;        // the body one byte at a time, each after this pause
+    int paceMs = 0;        // the body in its usual pieces, each after this pause
 
     bool empty() const {
         return delayMs == 0 && !http500 && !wrongTypes && !wrongTypeRecord && !cutAfter &&
-               !chunked && !endless && dripMs == 0;
+               !chunked && !endless && dripMs == 0 && paceMs == 0;
     }
-    // Adds other's faults; the longer delay or drip and the earlier cut win.
+    // Adds other's faults; the longer delay, drip or pace and the earlier cut win.
     void merge(const FaultSet& other);
 
     // Parses a fault text; on bad input gives nothing and sets error.

@@ -1,0 +1,72 @@
+import QtQuick
+import Varaqon.Common
+import Varaqon.Core
+
+// The download control of an owned e-book on the book page. It owns the machine of this one
+// book's file and looks for the file as soon as it is built. Without the file: the last
+// failure in red, the network line while bytes arrive, and the download button (busy until
+// the first bytes, then the percentage, not pressable until the transfer ends). With the file:
+// the read and delete buttons.
+Column {
+    id: root
+    objectName: "downloadButton"
+    required property real bookId
+
+    readonly property bool downloaded: bloc.status === SubmissionStatus.SubmissionStatus.success
+    readonly property bool failed: bloc.status === SubmissionStatus.SubmissionStatus.failure
+    readonly property bool receiving: bloc.percent > 0
+
+    width: parent ? parent.width : implicitWidth
+    spacing: 10
+
+    BookDownloadBloc {
+        id: bloc
+    }
+
+    Component.onCompleted: {
+        bloc.bookId = root.bookId
+        bloc.checkDownloadedFile()
+    }
+
+    Text {
+        objectName: "downloadError"
+        visible: !root.downloaded && root.failed
+        width: parent.width
+        text: bloc.error
+        color: Theme.red
+        font.pixelSize: 14
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
+    }
+
+    Text {
+        objectName: "downloadNetwork"
+        visible: !root.downloaded && root.receiving
+        text: bloc.networkName + " - " + qsTr("btsheet.downloading")
+        color: Theme.secondaryText
+        font.pixelSize: 14
+    }
+
+    PrimaryButton {
+        objectName: "downloadPrimaryButton"
+        visible: !root.downloaded
+        minimumWidth: 220
+        implicitHeight: 52
+        text: root.receiving ? bloc.percent.toFixed(2) + "%" : qsTr("btsheet.download")
+        loading: bloc.status === SubmissionStatus.SubmissionStatus.inProgress && !root.receiving
+        disabled: root.receiving
+        onClicked: bloc.download(function() {}, function(message) {
+            // The page may have been closed meanwhile: a message about it would come from
+            // nowhere.
+            if (root.visible)
+                SnackBar.showFailure(message)
+        })
+    }
+
+    BookDownloadedButtons {
+        visible: root.downloaded
+        bookPath: bloc.bookPath
+        onDeleteConfirmed: bloc.deleteBookFile()
+    }
+}
