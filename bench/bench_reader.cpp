@@ -1,20 +1,33 @@
 // The reader on the long book of the simulated shop (3,000 pages in 60 chapters):
+// - opening the reader screen on it: from creating the screen to its first drawn frame with
+//   the first page shown (target ≤ 200 ms);
+// - turning a page: from the PageDown key to the drawn frame with the next page at the top
+//   (target ≤ 16 ms);
 // - in-book search of a common word over all pages, from the typed query to the published
 //   result, against `grep -c -i` counting the same word in the same pages exported to a file
 //   (both in the same run; the ratio is printed as the counter grep_over_ours). Target:
 //   ≤ 50 ms and at least as fast as grep.
-// Times are wall-clock per iteration (manual time).
+// Times are wall-clock per iteration (manual time); a frame is forced with grabWindow(), which
+// polishes, synchronises and renders at once instead of waiting for the next vsync tick.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include "../tests/unit/books/CatalogueWorld.h"
 #include "AsyncTest.h"
 #include "SimulatorProcess.h"
+#include "core/data/ServiceLocator.h"
 #include "features/reading/presentation/ReadingBloc.h"
+#include "main/AppRoot.h"
 #include "utils/Localization.h"
 
 namespace {
@@ -132,6 +145,129 @@ BENCHMARK(BM_SearchCommonWordAgainstGrep)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+
+template <typename T>
+std::shared_ptr<T> borrowed(T* instance) {
+    return std::shared_ptr<T>(instance, [](T*) {});
+}
+
+QQuickItem* findItem(QQuickItem* from, const QString& name) {
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem* child : from->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The reader screen in a 1280 x 720 window, with the application root's objects given to its
+// engine as the program does.
+class ReaderWorld {
+public:
+    ReaderWorld() {
+        Localization::instance().init(nullptr);
+        registry.registerInstance<ApiService>(borrowed(world.api.get()));
+        registry.registerInstance<BookLocalDataSource>(borrowed(world.books.get()));
+        registry.registerInstance<AudioLocalDataSource>(borrowed(world.audio.get()));
+        registry.registerInstance<BookRepository>(borrowed(world.repository.get()));
+        root = std::make_unique<AppRoot>(registry);
+        root->install(engine);
+        window.resize(1280, 720);
+        window.show();
+    }
+
+    // Creates the screen on the book and waits for its first page drawn; gives the
+    // milliseconds, or -1.
+    double open(const QString& path) {
+        close();
+        QElapsedTimer timer;
+        timer.start();
+        QQmlComponent component(&engine);
+        component.setData(QByteArrayLiteral("import QtQuick\nimport Varaqon.Reading\n"
+                                            "ReadingPageVertical {}"),
+                          QUrl());
+        screen.reset(component.createWithInitialProperties({{"bookPath", path}}));
+        auto* item = qobject_cast<QQuickItem*>(screen.get());
+        if (!item)
+            return -1;
+        item->setParentItem(window.contentItem());
+        item->setSize(window.size());
+        QQuickItem* pages = nullptr;
+        const bool shown = waitUntil(
+            [&] {
+                if (!item->property("ready").toBool())
+                    return false;
+                if (!pages)
+                    pages = findItem(item, QStringLiteral("readerPages"));
+                return pages && pages->property("count").toInt() > 0;
+            },
+            20000);
+        window.grabWindow();
+        return shown ? static_cast<double>(timer.nsecsElapsed()) / 1e6 : -1;
+    }
+
+    int topIndex() const { return screen ? screen->property("topIndex").toInt() : -1; }
+
+    // PageDown to the drawn frame with the next page at the top; gives the milliseconds.
+    double turnPage() {
+        const int before = topIndex();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(&window, Qt::Key_PageDown);
+        window.grabWindow();
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        return topIndex() == before + 1 ? ms : -1;
+    }
+
+    void close() {
+        screen.reset();
+        drainEvents();
+    }
+
+    catalogue_test::CatalogueWorld world;
+    ServiceLocator registry;
+    std::unique_ptr<AppRoot> root;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> screen;
+};
+
+void BM_OpenLongBookToTheFirstPage(benchmark::State& state) {
+    ReaderWorld reader;
+    const QString path = longBookPath();
+    for (auto _ : state) {
+        // The book's saved position stays at the first page: nothing here turns a page.
+        const double ms = reader.open(path);
+        if (ms < 0) {
+            state.SkipWithError("the reader did not show the book");
+            break;
+        }
+        state.SetIterationTime(ms / 1000.0);
+        reader.close();
+    }
+}
+BENCHMARK(BM_OpenLongBookToTheFirstPage)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+void BM_TurnPage(benchmark::State& state) {
+    ReaderWorld reader;
+    if (reader.open(longBookPath()) < 0) {
+        state.SkipWithError("the reader did not show the book");
+        return;
+    }
+    for (auto _ : state) {
+        const double ms = reader.turnPage();
+        if (ms < 0) {
+            state.SkipWithError("PageDown did not bring the next page to the top");
+            break;
+        }
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+BENCHMARK(BM_TurnPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 

@@ -128,6 +128,7 @@ FocusScope {
     }
     function focusPanelSearch() {
         pageArea.forceActiveFocus()
+        panel.focusSearch()
     }
 
     Rectangle {
@@ -220,13 +221,30 @@ FocusScope {
             event.accepted = true
         }
 
-        // The side panel's place.
-        Item {
+        // The side panel: contents, bookmarks or the in-book search; absent in full screen.
+        BookSectionsWithHeaders {
             id: panel
             objectName: "readerPanel"
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
             width: controllerBloc.isFullScreen ? 0 : 360
             visible: !controllerBloc.isFullScreen
+            sections: readingBloc.sections
+            bookmarks: readingBloc.bookmarks
+            searchResult: readingBloc.searchResult
+            query: readingBloc.query
+            currentPage: controllerBloc.currentPage
+            sectionType: controllerBloc.sectionType
+            lang: page.lang
+            bookTitle: page.bookTitle
+            pageText: index => readingBloc.pageText(index)
+            paperColor: controllerBloc.paperColor
+            textColor: controllerBloc.textColor
+            inactiveIconColor: controllerBloc.inactiveIconColor
+            onJumpRequested: index => page.jumpTo(index)
+            onSearched: text => readingBloc.search(text)
+            onRemoveBookmarkRequested: id => readingBloc.removeBookmark(id)
+            onSectionTypeChosen: type => controllerBloc.setSectionType(type)
+            onCloseRequested: page.close()
         }
 
         ReadingPageHeader {
