@@ -44,10 +44,11 @@ protected:
             import Varaqon.Reading
             BookSectionsWithHeaders {
                 property var pages: []
-                property int pageTextCalls: 0
+                // Counted outside any property, so that reading a page adds no binding.
+                property var reads: ({ count: 0 })
                 width: 420
                 height: 720
-                pageText: index => { pageTextCalls++; return pages[index] }
+                pageText: index => { reads.count++; return pages[index] }
             })",
                           QUrl(QStringLiteral("qrc:/qt/qml/test/Panel.qml")));
         ASSERT_FALSE(component.isError()) << component.errorString().toStdString();
@@ -306,5 +307,6 @@ TEST_F(ReaderSidePanel, SnippetsAreMadeForTheRowsOnScreenOnly) {
     show(kSearch);
     searchResult("kitob", everyPage);
     EXPECT_EQ(shownTexts("searchResultPage").first(), "1.");
-    EXPECT_LT(panel->property("pageTextCalls").toInt(), 60);
+    const int reads = panel->property("reads").value<QJSValue>().property("count").toInt();
+    EXPECT_LT(reads, 60);
 }

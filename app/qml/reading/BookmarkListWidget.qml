@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Varaqon.Core
 
 // The book's bookmarks in file order, or a short note while there are none.
 Item {

@@ -20,6 +20,11 @@ Item {
     property color inactiveIconColor: "#999999"
     signal jumpRequested(int index)
 
+    function textOf(index: int): string {
+        const read = root.pageText
+        return read(index)
+    }
+
     // The search text in the interface's script, as the snippets are shown.
     readonly property string highlight: TextConverter ? TextConverter.toCurrentLocale(root.query) : root.query
     readonly property bool hasResults: root.query.length > 0 && root.searchResult.length > 0
@@ -56,7 +61,7 @@ Item {
             readonly property int pageIndex: row.modelData
             readonly property bool selected: row.pageIndex === root.currentPage
             readonly property string snippet: ReadingTextFormatter
-                ? ReadingTextFormatter.searchSnippet(root.pageText(row.pageIndex), root.query, root.lang)
+                ? ReadingTextFormatter.searchSnippet(root.textOf(row.pageIndex), root.query, root.lang)
                 : ""
 
             function jump() { root.jumpRequested(row.pageIndex) }

@@ -58,7 +58,6 @@ Column {
                 implicitHeight: 28
                 icon: "clear.svg"
                 iconSize: 20
-                iconColor: header.inactiveIconColor
                 tooltip: qsTr("search.clear")
             }
         }
@@ -67,6 +66,12 @@ Column {
     Connections {
         target: search.endItem as AudioIconButton
         function onClicked() { header.clear() }
+    }
+    Binding {
+        target: search.endItem as AudioIconButton
+        when: search.endItem !== null
+        property: "iconColor"
+        value: header.inactiveIconColor
     }
 
     Row {
