@@ -67,11 +67,19 @@ protected:
     void start(bool signedIn = true) {
         if (signedIn) {
             world.signIn();
-            await(AppPref::putObject({{"token", "demo-token"}, {"username", "demo@varaqon.uz"}}));
+            await(AppPref::putObject({{"token", "demo-token"},
+                                      {"username", "demo@varaqon.uz"},
+                                      {"first_name", "Demo"},
+                                      {"last_name", "Foydalanuvchi"}}));
         }
         mount();
-        ASSERT_TRUE(waitUntil([&] { return world.books->getBookById(kUnreadBook).has_value(); },
-                              10000));
+        // The catalogue as this user sees it: for the demo account, with its read marks.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const std::optional<BookEntity> read = world.books->getBookById(kReadBook);
+                return read.has_value() && read->read == signedIn;
+            },
+            10000));
         ASSERT_TRUE(waitUntil([&] { return root->authBloc()->signedIn() == signedIn; }));
     }
 
@@ -101,9 +109,8 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return item("readingPage") != nullptr; }));
         ASSERT_TRUE(waitUntil([&] { return !item("rootNavigator")->property("busy").toBool(); }));
         if (waitForPages) {
-            ASSERT_TRUE(waitUntil([&] {
-                return reading() && reading()->status() == SubmissionStatus::success;
-            }));
+            ASSERT_TRUE(waitUntil(
+                [&] { return reading() && reading()->status() == SubmissionStatus::success; }));
             settle();
         }
     }
@@ -183,7 +190,8 @@ TEST_F(ReaderScreens, TurnsPagesAndReopensWhereTheBookWasLeft) {
     };
     for (const Step& step : steps) {
         step.act();
-        ASSERT_TRUE(waitUntil([&] { return topLabel() == step.label; })) << step.label.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return topLabel() == step.label; }))
+            << step.label.toStdString();
         EXPECT_EQ(controller()->currentPage(), step.label.toInt() - 1);
         EXPECT_EQ(savedPage(path), step.label.toInt() - 1);
     }
@@ -369,8 +377,7 @@ TEST_F(ReaderScreens, MarkAsReadIsNotOfferedToAGuestOrForAReadBook) {
     for (const Case& c : {Case{false, kUnreadBook}, Case{true, kReadBook}}) {
         start(c.signedIn);
         openReader(c.book, fetchBook(c.book));
-        EXPECT_EQ(item("readerPages")->property("count").toInt(), reading()->pageCount())
-            << c.book;
+        EXPECT_EQ(item("readerPages")->property("count").toInt(), reading()->pageCount()) << c.book;
         unmount();
     }
 }

@@ -47,15 +47,17 @@ Item {
     }
     function reader() { return scenes.find(scenes.Window.window.contentItem, "readingPage") }
 
+    // The download machine is made only for a scene: it needs the program's services.
     function download() {
-        downloader.bookId = scenes.longBookId
-        downloader.download(() => { scenes.downloaded = true },
-                            message => console.warn("reader scene: the book did not download:", message))
+        scenes.downloader = downloaderComponent.createObject(scenes) as BookDownloadBloc
+        scenes.downloader.bookId = scenes.longBookId
+        scenes.downloader.download(() => { scenes.downloaded = true },
+                                   message => console.warn("reader scene: the book did not download:", message))
     }
 
     function open() {
         AppNavigator.pushWith("qrc:/qt/qml/Varaqon/Reading/ReadingPageVertical.qml",
-                              { bookPath: downloader.bookPath })
+                              { bookPath: scenes.downloader.bookPath })
     }
 
     function act() {
@@ -94,7 +96,11 @@ Item {
         return words.length > 0 ? words[0] : ""
     }
 
-    BookDownloadBloc { id: downloader }
+    property BookDownloadBloc downloader: null
+    Component {
+        id: downloaderComponent
+        BookDownloadBloc {}
+    }
 
     Timer {
         id: stepper

@@ -71,13 +71,25 @@ FocusScope {
         target: readingBloc
         function onStatusChanged() {
             if (page.ready)
-                page.jumpTo(readingBloc.savedPageIndex)
+                savedPageTimer.start()
         }
     }
 
     function close() {
         if (AppNavigator.canPop)
             AppNavigator.pop()
+    }
+
+    // Once the pages are shown, the list starts at the page that was at the top when the book
+    // was left.
+    Timer {
+        id: savedPageTimer
+        interval: 0
+        onTriggered: page.showSavedPage()
+    }
+    function showSavedPage() {
+        page.jumpTo(readingBloc.savedPageIndex)
+        pageArea.forceActiveFocus()
     }
 
     // Brings the page with that index to the top of the list.
