@@ -123,6 +123,18 @@ protected:
     ReadingControllerBloc* controller() const {
         return window->findChild<ReadingControllerBloc*>();
     }
+    std::string dumpSlots() {
+        QQuickItem* list = item("readerPages");
+        auto* content = list->property("contentItem").value<QQuickItem*>();
+        std::string out;
+        for (QQuickItem* child : content->childItems()) {
+            QQuickItem* number = findItem(child, QStringLiteral("paperNumber"));
+            out += " [" + std::to_string(child->y()) + "+" + std::to_string(child->height()) +
+                   (child->isVisible() ? " v " : " h ") +
+                   (number ? number->property("text").toString().toStdString() : "-") + "]";
+        }
+        return out;
+    }
     int topIndex() const { return item("readingPage")->property("topIndex").toInt(); }
     // The number printed under the paper at the top of the list.
     QString topLabel() {
@@ -191,7 +203,9 @@ TEST_F(ReaderScreens, TurnsPagesAndReopensWhereTheBookWasLeft) {
     for (const Step& step : steps) {
         step.act();
         ASSERT_TRUE(waitUntil([&] { return topLabel() == step.label; }))
-            << step.label.toStdString();
+            << step.label.toStdString() << " shown: " << topLabel().toStdString()
+            << " topIndex: " << topIndex() << " contentY: "
+            << item("readerPages")->property("contentY").toReal() << dumpSlots();
         EXPECT_EQ(controller()->currentPage(), step.label.toInt() - 1);
         EXPECT_EQ(savedPage(path), step.label.toInt() - 1);
     }
@@ -277,7 +291,8 @@ TEST_F(ReaderScreens, PageNumberFieldJumpsToThePageWithThatNumber) {
         type(c.typed);
         press(Qt::Key_Return);
         if (c.jumps) {
-            ASSERT_TRUE(waitUntil([&] { return topLabel() == "5"; }));
+            ASSERT_TRUE(waitUntil([&] { return topLabel() == "5"; }))
+                << "shown: " << topLabel().toStdString() << " topIndex: " << topIndex();
             EXPECT_FALSE(shown("pageNumberField")) << "the dialog closes";
         } else {
             EXPECT_TRUE(shown("pageNumberField")) << c.typed.toStdString();

@@ -97,7 +97,8 @@ FocusScope {
         if (list.count === 0)
             return
         scroll.stop()
-        list.positionViewAtIndex(Math.max(0, Math.min(index, list.count - 1)), ListView.Beginning)
+        const target = Math.max(0, Math.min(index, list.count - 1))
+        list.positionViewAtIndex(target, ListView.Beginning)
         page.topChanged()
     }
     function scrollBy(offset: real) {
@@ -285,7 +286,8 @@ FocusScope {
             clip: true
             model: readingBloc.pages
             cacheBuffer: 0
-            reuseItems: true
+            // No reuse of papers: a reused paper is placed with the height of the page it showed
+            // before, so a jump could leave the wrong page at the top.
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             onContentYChanged: page.topChanged()
