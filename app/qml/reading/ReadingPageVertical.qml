@@ -44,8 +44,8 @@ FocusScope {
     ReadingControllerBloc { id: controllerBloc }
 
     Component.onCompleted: {
-        page.book = BookBloc !== null ? BookBloc.book : {}
-        page.authenticated = AuthBloc !== null && AuthBloc.signedIn
+        page.book = BookBloc ? BookBloc.book : {}
+        page.authenticated = AuthBloc ? AuthBloc.signedIn === true : false
         SearchText.clear()
         readingBloc.start(page.bookPath)
         controllerBloc.start(Theme.night)
