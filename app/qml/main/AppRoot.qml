@@ -26,7 +26,6 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: titleBar.bottom; bottom: parent.bottom }
         initialItem: home
 
-        function pushPage(page) { navigator.push(page) }
         function pushPageWith(page, properties) { navigator.push(page, properties) }
         function replacePage(page) { navigator.replace(page) }
         function popPage() { navigator.pop() }

@@ -16,11 +16,7 @@ void AppNavigator::attach(QObject* host) {
 }
 
 void AppNavigator::push(const QVariant& page, const QJSValue& onResult) {
-    if (!host_)
-        return;
-    QMetaObject::invokeMethod(host_, "pushPage", Q_ARG(QVariant, page));
-    routes_.append(onResult);
-    emit changed();
+    pushWith(page, {}, onResult);
 }
 
 void AppNavigator::pushWith(const QVariant& page, const QVariantMap& properties,

@@ -16,8 +16,8 @@ class QQuickItem;
 // every operation does nothing. Dialogs announce themselves when they open and close, so the
 // back shortcut and `pop` close the top dialog first.
 //
-// The attached host item provides the QML functions pushPage(page), pushPageWith(page,
-// properties), replacePage(page), popPage() and openAlertDialog(onAccept, properties).
+// The attached host item provides the QML functions pushPageWith(page, properties),
+// replacePage(page), popPage() and openAlertDialog(onAccept, properties).
 class AppNavigator : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +40,7 @@ public:
     // Pushes a route showing `page` (a component, URL or item); onResult(result) is called
     // when that route is popped.
     Q_INVOKABLE void push(const QVariant& page, const QJSValue& onResult = QJSValue());
-    // The same, with the initial values of the page's properties (a component or URL only).
+    // The same, with the initial values of the page's properties (for a component or URL).
     Q_INVOKABLE void pushWith(const QVariant& page, const QVariantMap& properties,
                               const QJSValue& onResult = QJSValue());
     // Replaces the top route; the replaced route completes without a result.
