@@ -185,7 +185,8 @@ TEST_F(AudioDetailsTest, AFailedTrackLeavesNoFileAndTheQueueGoesOn) {
     SimulatorProcess::shared().clearFaults();
     SimulatorProcess::shared().clearRequests();
     page.toggleDownloadAll();
-    ASSERT_TRUE(waitUntil([&] { return !page.showDownloadAll(); }, 30000));
+    // The row goes when the last bytes are counted; the file is written as the queue empties.
+    ASSERT_TRUE(waitUntil([&] { return !page.showDownloadAll() && idle(); }, 30000));
     EXPECT_TRUE(QFileInfo::exists(fileOf(book, broken)));
     EXPECT_EQ(SimulatorProcess::shared().requests("/files").size(), 1u);
 }
