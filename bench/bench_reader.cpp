@@ -2,7 +2,7 @@
 // - opening the reader screen on it: from creating the screen to its first drawn frame with
 //   the first page shown (target ≤ 200 ms);
 // - turning a page: from the next-page step the PageDown key and the header's button take to
-//   the drawn frame with the next page at the top
+//   the drawn frame with the next page at the top, at reading pace and with a held key
 //   (target ≤ 16 ms);
 // - in-book search of a common word over all pages, from the typed query to the published
 //   result, against `grep -c -i` counting the same word in the same pages exported to a file
@@ -175,6 +175,9 @@ public:
         root->install(engine);
         window.resize(1280, 720);
         window.show();
+        // As in the program, whose window is made by the engine: delegates created ahead of
+        // the view are made in the window's idle time.
+        engine.setIncubationController(window.incubationController());
     }
 
     // Creates the screen on the book and waits for its first page drawn; gives the
@@ -253,13 +256,22 @@ BENCHMARK(BM_OpenLongBookToTheFirstPage)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
+// The argument is the pause before each turn in milliseconds: 0 for a held key (turns back to
+// back), 150 for turns at reading pace, which leave the view the idle time to lay out the page
+// below it before it is wanted.
 void BM_TurnPage(benchmark::State& state) {
     ReaderWorld reader;
     if (reader.open(longBookPath()) < 0) {
         state.SkipWithError("the reader did not show the book");
         return;
     }
+    const qint64 pauseMs = state.range(0);
     for (auto _ : state) {
+        state.PauseTiming();
+        QElapsedTimer pause;
+        pause.start();
+        waitUntil([&] { return pause.elapsed() >= pauseMs; });
+        state.ResumeTiming();
         const double ms = reader.turnPage();
         if (ms < 0) {
             state.SkipWithError("the next page did not come to the top");
@@ -268,7 +280,13 @@ void BM_TurnPage(benchmark::State& state) {
         state.SetIterationTime(ms / 1000.0);
     }
 }
-BENCHMARK(BM_TurnPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_TurnPage)
+    ->ArgName("pause_ms")
+    ->Arg(0)
+    ->Arg(150)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
 
 }  // namespace
 

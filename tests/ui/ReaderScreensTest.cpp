@@ -180,7 +180,7 @@ protected:
 }  // namespace
 
 // The first opening starts at the first page; the header's buttons and PageUp/PageDown bring
-// the next or previous page to the top, every top page is saved at once, and reopening the
+// the next or previous page to the top, every top page is saved as the position, and reopening the
 // book shows the page that was at the top when it was left.
 TEST_F(ReaderScreens, TurnsPagesAndReopensWhereTheBookWasLeft) {
     start();
@@ -204,10 +204,11 @@ TEST_F(ReaderScreens, TurnsPagesAndReopensWhereTheBookWasLeft) {
         step.act();
         ASSERT_TRUE(waitUntil([&] { return topLabel() == step.label; }))
             << step.label.toStdString() << " shown: " << topLabel().toStdString()
-            << " topIndex: " << topIndex() << " contentY: "
-            << item("readerPages")->property("contentY").toReal() << dumpSlots();
+            << " topIndex: " << topIndex()
+            << " contentY: " << item("readerPages")->property("contentY").toReal() << dumpSlots();
         EXPECT_EQ(controller()->currentPage(), step.label.toInt() - 1);
-        EXPECT_EQ(savedPage(path), step.label.toInt() - 1);
+        const qint64 expected = step.label.toInt() - 1;
+        EXPECT_TRUE(waitUntil([&] { return savedPage(path) == expected; })) << savedPage(path);
     }
 
     // Arrow keys scroll by a few pixels only.

@@ -285,7 +285,8 @@ FocusScope {
             anchors { left: panel.right; right: parent.right; top: header.bottom; bottom: parent.bottom }
             clip: true
             model: readingBloc.pages
-            cacheBuffer: 0
+            // The page below the view is laid out in idle time, so a turn finds it ready.
+            cacheBuffer: list.height
             // No reuse of papers: a reused paper is placed with the height of the page it showed
             // before, so a jump could leave the wrong page at the top.
             boundsBehavior: Flickable.StopAtBounds

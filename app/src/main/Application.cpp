@@ -175,6 +175,10 @@ void Application::applyStartPageAndTheme() {
 
 bool Application::mountApplicationRoot() {
     QQmlEngine* engine = services_.engine;
+    // Objects made asynchronously (the delegates lists keep ready beyond their view) are made
+    // in the window's idle time between frames, as with an engine that makes its own window.
+    if (engine->incubationController() == nullptr)
+        engine->setIncubationController(services_.window->incubationController());
     registerFonts();
     installTranslator(engine);
     windowControls_ = new WindowControls(services_.windowFrameKit, services_.window, this);

@@ -59,6 +59,25 @@ TEST_F(ReadingBlocTest, OpensTheBookAtItsSavedPageAndReopensWhereItWasLeft) {
     EXPECT_EQ(reopened.state().pageData.pageIndex, 3);
 }
 
+// Pages passing the top in quick succession are written once, with the last of them: a moment
+// later while the book stays open, or when the machine goes without being closed.
+TEST_F(ReadingBlocTest, ThePositionIsWrittenOnceTheTopPageRestsAndWhenTheReaderGoes) {
+    const auto stored = [&] {
+        ReadingBloc reader;
+        open(reader);
+        return reader.state().pageData.pageIndex;
+    };
+    {
+        ReadingBloc bloc;
+        open(bloc);
+        for (qint64 page : {1, 2, 3, 2})
+            bloc.saveLastPosition(page);
+        EXPECT_TRUE(waitUntil([&] { return stored() == 2; }));
+        bloc.saveLastPosition(1);
+    }
+    EXPECT_EQ(stored(), 1);
+}
+
 TEST_F(ReadingBlocTest, SearchFindsTheWordInEitherScriptAndAnyCase) {
     ReadingBloc bloc;
     open(bloc);

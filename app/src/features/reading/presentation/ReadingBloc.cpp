@@ -1,6 +1,7 @@
 #include "features/reading/presentation/ReadingBloc.h"
 
 #include <QTimer>
+#include <utility>
 
 #include "core/LogCategories.h"
 #include "utils/SqliteError.h"
@@ -11,10 +12,15 @@ namespace {
 
 // Pages prepared for the search per step of the event loop: a few milliseconds of work.
 constexpr qsizetype kSearchPagesPerStep = 100;
+// How long a page stays at the top before it is written as the book's position.
+constexpr int kPositionWriteDelayMs = 300;
 
 }  // namespace
 
 ReadingBloc::ReadingBloc(QObject* parent) : Bloc(ReadingState{}, parent) {
+    positionTimer_.setSingleShot(true);
+    positionTimer_.setInterval(kPositionWriteDelayMs);
+    connect(&positionTimer_, &QTimer::timeout, this, &ReadingBloc::writePendingPosition);
     listen([this](const ReadingState& previous, const ReadingState& current) {
         published(previous, current);
     });
@@ -91,10 +97,21 @@ qint64 ReadingBloc::bookmarkIdOnPage(int index) const {
     return -1;
 }
 
-ReadingBloc::~ReadingBloc() = default;
+ReadingBloc::~ReadingBloc() {
+    writePendingPosition();
+}
 
 void ReadingBloc::saveLastPosition(qint64 pageIndex) {
     if (!book_.isOpen())
+        return;
+    pendingPosition_ = pageIndex;
+    positionTimer_.start();
+}
+
+void ReadingBloc::writePendingPosition() {
+    positionTimer_.stop();
+    const qint64 pageIndex = std::exchange(pendingPosition_, -1);
+    if (pageIndex < 0 || !book_.isOpen())
         return;
     try {
         book_.saveLastPosition(PageDataEntity{0, pageIndex, 0});
@@ -129,6 +146,7 @@ QCoro::Task<> ReadingBloc::onEvent(ReadingEvent event) {
 }
 
 void ReadingBloc::onClose() {
+    writePendingPosition();
     book_.close();
     Bloc::onClose();
 }
@@ -137,6 +155,7 @@ void ReadingBloc::started(const QString& path) {
     ReadingState next = state();
     next.status = SubmissionStatus::inProgress;
     emitState(next);
+    writePendingPosition();  // the position belongs to the book open until now
     try {
         book_.openDb(path);
         next.sections = book_.getSections();

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QString>
+#include <QTimer>
 #include <QVariantList>
 #include <memory>
 
@@ -41,7 +42,9 @@ public:
     explicit ReadingBloc(QObject* parent = nullptr);
     ~ReadingBloc() override;
 
-    // Stores the page at the top of the view as the book's position, at once.
+    // Stores the page at the top of the view as the book's position once it has stayed there
+    // a moment, and at the latest when the machine is closed or destroyed: a write waits for
+    // the disk, and a turn or a scroll over many pages must not wait for one write per page.
     Q_INVOKABLE void saveLastPosition(qint64 pageIndex);
 
     SubmissionStatus status() const { return state().status; }
@@ -82,8 +85,11 @@ private:
     void searched(const QString& query);
     void prepareSearchStep();
     void published(const ReadingState& previous, const ReadingState& current);
+    void writePendingPosition();
 
     BookContentLocalDataSource book_;
     BookSearchIndex search_;
     ReadingPageModel pages_;
+    QTimer positionTimer_;
+    qint64 pendingPosition_ = -1;
 };
