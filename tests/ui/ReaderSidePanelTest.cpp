@@ -38,6 +38,8 @@ protected:
         controls = new WindowControls(&frameKit, window.get(), window.get());
         root = new AppRoot(registry, controls, window.get());
         root->install(*engine);
+        QObject::connect(&Localization::instance(), &Localization::localeChanged, engine.get(),
+                         &QQmlEngine::retranslate);
         QQmlComponent component(engine.get());
         component.setData(R"(
             import QtQuick
@@ -243,6 +245,39 @@ TEST_F(ReaderSidePanel, BookmarksShowTheirPagesPlainTextAndAreRemovedByTheirIcon
     panel->setProperty("bookmarks", QVariantList());
     settle();
     EXPECT_TRUE(shown("bookmarksEmpty"));
+}
+
+// A language chosen while the reader is open redraws the panel's converted texts in its script.
+TEST_F(ReaderSidePanel, ALanguageSwitchRedrawsTheContentsBookmarksAndSnippetsInTheNewScript) {
+    searchResult("kitob", QVariantList{2});
+    const auto texts = [&] {
+        QStringList all;
+        show(kSections);
+        all << item("readerFirstChoice")->property("label").toString()
+            << shownTexts("sectionRowText");
+        show(kBookmarks);
+        all << shownTexts("bookmarkTitle");
+        show(kSearch);
+        all << shownTexts("searchResultSnippet") << shownTexts("searchMessage");
+        return all.join(" | ");
+    };
+    const QString latin = texts();
+    EXPECT_TRUE(latin.contains(QString::fromUtf8("Oʻtgan kunlar")) &&
+                latin.contains("Birinchi bob") && latin.contains("Oxirgi") &&
+                latin.contains("kitob"))
+        << latin.toStdString();
+    EXPECT_EQ(item("readerSearchField")->property("accessibleName").toString(),
+              "Kitob ichidan qidirish");
+
+    Localization::instance().setLocale(QStringLiteral("uz_RU"));
+    settle();
+    const QString cyrillic = texts();
+    EXPECT_TRUE(cyrillic.contains("Ўтган кунлар") && cyrillic.contains("Биринчи боб") &&
+                cyrillic.contains("Охирги") && cyrillic.contains("китоб"))
+        << cyrillic.toStdString();
+    EXPECT_FALSE(cyrillic.contains("Birinchi")) << cyrillic.toStdString();
+    EXPECT_EQ(item("readerSearchField")->property("accessibleName").toString(),
+              "Китоб ичидан қидириш");
 }
 
 TEST_F(ReaderSidePanel, SearchResultsPromptReportNothingFoundAndListHighlightedSnippets) {

@@ -15,6 +15,10 @@ ListView {
     property color textColor: "#1C1C1E"
     signal jumpRequested(int index)
 
+    // Read by the rows' titles, so they are written again in the script of a newly chosen
+    // language.
+    readonly property string uiLocale: Localization.locale
+
     readonly property int currentRow: ReadingTextFormatter
         ? ReadingTextFormatter.currentSection(list.sections, list.currentPage) : -1
 
@@ -31,7 +35,7 @@ ListView {
         required property var modelData
         required property int index
         readonly property bool selected: row.index === list.currentRow
-        readonly property string title: ReadingTextFormatter
+        readonly property string title: ReadingTextFormatter && list.uiLocale.length > 0
             ? ReadingTextFormatter.sectionTitle(row.modelData.pageNumber, row.modelData.name, list.lang)
             : ""
 

@@ -52,6 +52,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
         sectionType: panel.sectionType
         bookTitle: panel.bookTitle
+        lang: panel.lang
         paperColor: panel.paperColor
         textColor: panel.textColor
         inactiveIconColor: panel.inactiveIconColor

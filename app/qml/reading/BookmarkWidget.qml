@@ -14,7 +14,8 @@ Rectangle {
     signal jumpRequested(int index)
     signal removeRequested(real id)
 
-    readonly property string title: ReadingTextFormatter
+    // Naming the locale writes the title again in the script of a newly chosen language.
+    readonly property string title: ReadingTextFormatter && Localization.locale.length > 0
         ? ReadingTextFormatter.bookmarkTitle(row.name) : ""
 
     function jump() { row.jumpRequested(row.pageNumber) }

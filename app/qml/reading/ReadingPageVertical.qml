@@ -21,6 +21,10 @@ FocusScope {
     property bool authenticated: false
     readonly property string lang: page.book.lang !== undefined ? String(page.book.lang) : "uz"
     readonly property string bookTitle: page.book.title !== undefined ? String(page.book.title) : ""
+    // The title as shown: an Uzbek book's in the interface's script, again when the language
+    // changes.
+    readonly property string shownTitle: TextConverter && Localization.locale.length > 0
+        ? TextConverter.translate(page.bookTitle, page.lang) : page.bookTitle
     readonly property bool bookRead: page.book.read === true
 
     readonly property ReadingBloc reading: readingBloc
@@ -266,7 +270,7 @@ FocusScope {
             anchors { left: panel.right; right: parent.right; top: parent.top }
             color: controllerBloc.paperColor
             textColor: controllerBloc.textColor
-            title: page.bookTitle
+            title: page.shownTitle
             fullScreen: controllerBloc.isFullScreen
             bookmarked: page.currentBookmarkId >= 0
             canGoBack: page.topIndex > 0
@@ -400,7 +404,7 @@ FocusScope {
         }
         contentItem: SaveAsReadDialogContent {
             width: saveAsReadDialog.availableWidth
-            bookTitle: page.bookTitle
+            bookTitle: page.shownTitle
             bookId: page.book.bookId !== undefined ? page.book.bookId : -1
             onFinished: saveAsReadDialog.close()
         }

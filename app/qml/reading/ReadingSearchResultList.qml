@@ -25,8 +25,12 @@ Item {
         return read(index)
     }
 
+    // Read by the snippets and the highlight, so they are written again in the script of a
+    // newly chosen language.
+    readonly property string uiLocale: Localization.locale
     // The search text in the interface's script, as the snippets are shown.
-    readonly property string highlight: TextConverter ? TextConverter.toCurrentLocale(root.query) : root.query
+    readonly property string highlight: TextConverter && root.uiLocale.length > 0
+        ? TextConverter.toCurrentLocale(root.query) : root.query
     readonly property bool hasResults: root.query.length > 0 && root.searchResult.length > 0
 
     Text {
@@ -60,7 +64,7 @@ Item {
             required property int index
             readonly property int pageIndex: row.modelData
             readonly property bool selected: row.pageIndex === root.currentPage
-            readonly property string snippet: ReadingTextFormatter
+            readonly property string snippet: ReadingTextFormatter && root.uiLocale.length > 0
                 ? ReadingTextFormatter.searchSnippet(root.textOf(row.pageIndex), root.query, root.lang)
                 : ""
 

@@ -12,6 +12,8 @@ Column {
     objectName: "readingSectionHeader"
     property int sectionType: SectionType.SectionType.sections
     property string bookTitle: ""
+    // The book's language: an Uzbek title is shown in the interface's script.
+    property string lang: "uz"
     property color paperColor: "#FFFFFF"
     property color textColor: "#1C1C1E"
     property color inactiveIconColor: "#999999"
@@ -45,6 +47,7 @@ Column {
         objectName: "readerSearchField"
         width: parent.width
         kind: "search"
+        accessibleName: qsTr("reader.search_in_book")
         readerBackground: header.readerBackground
         onTapped: header.searchTapped()
         onEdited: text => header.searchEdited(text)
@@ -85,7 +88,8 @@ Column {
             selected: header.contentsShown
             icon: "back.svg"
             label: header.contentsShown
-                   ? (TextConverter ? TextConverter.translate(header.bookTitle) : header.bookTitle)
+                   ? (TextConverter && Localization.locale.length > 0
+                      ? TextConverter.translate(header.bookTitle, header.lang) : header.bookTitle)
                    : qsTr("reg.back")
             maxLabelWidth: width - 60
             textColor: header.textColor
