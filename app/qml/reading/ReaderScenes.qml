@@ -76,8 +76,13 @@ Item {
         if (scenes.scene === "reader-contents") {
             page.controller.setSectionType(SectionType.SectionType.sections)
         } else if (scenes.scene === "reader-search") {
+            // Typed in the interface's script, as a reader would.
+            const word = TextConverter.toCurrentLocale(scenes.someWord(page.reading.pageText(first)))
             page.controller.setSectionType(SectionType.SectionType.search)
-            page.reading.search(scenes.someWord(page.reading.pageText(first)))
+            const field = scenes.find(page, "readerSearchField")
+            if (field)
+                field.text = word  // as if typed: the field shows what is searched for
+            page.reading.search(word)
         } else if (scenes.scene === "reader-bookmarks") {
             for (const index of [first, first + 3, first + 12])
                 page.reading.addBookmark(index, page.reading.pageText(index))
