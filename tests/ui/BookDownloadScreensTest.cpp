@@ -109,7 +109,9 @@ protected:
     // Opens the book page on the title as a tile does.
     void openBookPage(qint64 id) {
         root->bookPage()->open(id);
-        ASSERT_TRUE(waitUntil([&] { return bookPage()->property("opened").toBool(); }));
+        // The page is made at its first opening.
+        ASSERT_TRUE(
+            waitUntil([&] { return bookPage() && bookPage()->property("opened").toBool(); }));
         settle();
     }
     void closeBookPage() {

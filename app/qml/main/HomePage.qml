@@ -3,10 +3,11 @@ import Varaqon.Account
 import Varaqon.Common
 import Varaqon.Catalogue
 import Varaqon.Core
-import Varaqon.Reading
 
 // The home screen: the navigation panel on the left; on the right the header, the selected
-// page and the mini player bar.
+// page and the mini player bar. The dialogs that are closed at start (about, book page, account
+// dialogs) and the screenshot scenes are made when first needed, so that their files are not
+// loaded before the first frame.
 Item {
     id: home
     objectName: "homePage"
@@ -14,8 +15,8 @@ Item {
     NavigationPanel {
         id: panel
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-        onAboutRequested: aboutDialog.open()
-        onLogoutRequested: accountDialogs.openLogoutQuestion()
+        onAboutRequested: home.openDialog(aboutDialog)
+        onLogoutRequested: home.accountDialogs().openLogoutQuestion()
         onOnlySarvozToggled: sarvozChoice.open()
     }
 
@@ -31,7 +32,7 @@ Item {
                 if (AuthBloc && AuthBloc.signedIn)
                     userMenu.open()
                 else
-                    accountDialogs.openLogin()
+                    home.accountDialogs().openLogin()
             }
         }
 
@@ -49,21 +50,60 @@ Item {
         }
     }
 
-    AboutAppPage { id: aboutDialog }
+    Loader {
+        id: aboutDialog
+        active: false
+        source: "qrc:/qt/qml/Varaqon/Shell/AboutAppPage.qml"
+    }
 
-    // The book page, opened by every tile and reopened after a purchase.
-    BookInfoPage {}
+    // The book page, opened by every tile and reopened after a purchase. Made at its first
+    // opening; from then on it follows the router by itself.
+    Loader {
+        id: bookPage
+        active: false
+        source: "qrc:/qt/qml/Varaqon/Catalogue/BookInfoPage.qml"
+    }
+    Connections {
+        target: BookPageRouter
+        function onOpenRequested() {
+            if (!bookPage.active)
+                home.openDialog(bookPage)
+        }
+    }
 
-    AccountDialogs { id: accountDialogs }
+    Loader {
+        id: accountDialogsLoader
+        active: false
+        source: "qrc:/qt/qml/Varaqon/Account/AccountDialogs.qml"
+    }
 
     UserSettingsPopupContent {
         id: userMenu
-        onChangeUsernameChosen: accountDialogs.openChangeUsername()
-        onDeleteChosen: accountDialogs.openDeleteQuestion()
-        onLogoutChosen: accountDialogs.openLogoutQuestion()
+        onChangeUsernameChosen: home.accountDialogs().openChangeUsername()
+        onDeleteChosen: home.accountDialogs().openDeleteQuestion()
+        onLogoutChosen: home.accountDialogs().openLogoutQuestion()
     }
-    AudioScenes { id: audioScenes }
-    ReaderScenes { id: readerScenes }
+
+    // Makes the dialog of `loader` if it is not made yet, and opens it.
+    function openDialog(loader: Loader) {
+        loader.active = true
+        const dialog = loader.item as AppDialog
+        dialog.open()
+    }
+
+    function accountDialogs() {
+        accountDialogsLoader.active = true
+        return accountDialogsLoader.item as AccountDialogs
+    }
+
+    // The screenshot scenes, made only when one is asked for.
+    Loader {
+        id: scenes
+        Component.onCompleted: {
+            if (ApplicationRoot.screenshotScene !== "")
+                scenes.setSource("qrc:/qt/qml/Varaqon/Shell/ShellScenes.qml", { shown: main })
+        }
+    }
 
     // Screenshots of the shell's pop-ups and session states (scripts/screenshot --scene).
     Timer {
@@ -94,44 +134,33 @@ Item {
             return
         }
         switch (scene) {
-        case "about": aboutDialog.open(); break
-        case "logout": accountDialogs.openLogoutQuestion(); break
+        case "about": home.openDialog(aboutDialog); break
+        case "logout": home.accountDialogs().openLogoutQuestion(); break
         case "languages": header.openLanguageMenu(); break
         case "sarvoz-choice": sarvozChoice.open(); break
         case "message": SnackBar.showFailure(qsTr("toast.no_internet")); break
         case "signed-in": break
-        case "login": accountDialogs.openLogin(); break
+        case "login": home.accountDialogs().openLogin(); break
         case "login-errors": {
-            const login = accountDialogs.openLogin() as LoginPage
+            const login = home.accountDialogs().openLogin() as LoginPage
             login.submit()
             SnackBar.showFailure(qsTr("toast.unauthorized"))
             break
         }
-        case "register": accountDialogs.openRegister(null); break
+        case "register": home.accountDialogs().openRegister(null); break
         case "confirm":
-            accountDialogs.openConfirm("confirmRegister", "demo@varaqon.uz", null, null)
+            home.accountDialogs().openConfirm("confirmRegister", "demo@varaqon.uz", null, null)
             break
-        case "forgot-password": accountDialogs.openForgotPassword(); break
-        case "reset-password": accountDialogs.openResetPassword(); break
-        case "change-username": accountDialogs.openChangeUsername(); break
-        case "delete-account": accountDialogs.openDeleteQuestion(); break
+        case "forgot-password": home.accountDialogs().openForgotPassword(); break
+        case "reset-password": home.accountDialogs().openResetPassword(); break
+        case "change-username": home.accountDialogs().openChangeUsername(); break
+        case "delete-account": home.accountDialogs().openDeleteQuestion(); break
         case "user-menu": userMenu.open(); break
-        case "social-waiting": accountDialogs.openSocialWaiting("google", "screenshot"); break
+        case "social-waiting": home.accountDialogs().openSocialWaiting("google", "screenshot"); break
         default:
-            if (!catalogueScenes.show(scene) && !sarvozScenes.show(scene)
-                    && !audioScenes.show(scene) && !readerScenes.show(scene))
+            if (!(scenes.item as ShellScenes).show(scene))
                 console.warn("unknown screenshot scene:", scene)
         }
-    }
-
-    CatalogueScenes {
-        id: catalogueScenes
-        shown: main
-    }
-
-    SarvozScenes {
-        id: sarvozScenes
-        shown: main
     }
 
     AppDialog {

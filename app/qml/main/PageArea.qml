@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Varaqon.Catalogue
 import Varaqon.Core
 
 // The area of the selected page: exactly one page, switched without animation whenever
@@ -14,44 +13,46 @@ StackLayout {
     // In the order of the navigation positions.
     PageSlot {
         shown: area.currentIndex === 0
-        sourceComponent: Component { SarvozPage {} }
+        page: "qrc:/qt/qml/Varaqon/Catalogue/SarvozPage.qml"
     }
     PageSlot {
         shown: area.currentIndex === 1
-        sourceComponent: Component { BooksPage {} }
+        page: "qrc:/qt/qml/Varaqon/Catalogue/BooksPage.qml"
     }
     PageSlot {
         shown: area.currentIndex === 2
-        sourceComponent: Component { AudioPage {} }
+        page: "qrc:/qt/qml/Varaqon/Catalogue/AudioPage.qml"
     }
     PageSlot {
         shown: area.currentIndex === 3
-        sourceComponent: Component { ShoppingPage {} }
+        page: "qrc:/qt/qml/Varaqon/Catalogue/ShoppingPage.qml"
     }
     PageSlot {
         shown: area.currentIndex === 4
-        sourceComponent: Component { DiscountsPage {} }
+        page: "qrc:/qt/qml/Varaqon/Catalogue/DiscountsPage.qml"
     }
     PageSlot {
         shown: area.currentIndex === 5
         keptAlive: true
-        sourceComponent: Component { NavigatorPage { page: "authors" } }
+        page: "qrc:/qt/qml/Varaqon/Shell/NavigatorPage.qml"
+        pageProperties: ({ page: "authors" })
     }
     PageSlot {
         shown: area.currentIndex === 6
-        sourceComponent: Component { BookmarksPage {} }
+        page: "qrc:/qt/qml/Varaqon/Catalogue/BookmarksPage.qml"
     }
     PageSlot {
         shown: area.currentIndex === 7
-        sourceComponent: Component { MyReadBooksPage {} }
+        page: "qrc:/qt/qml/Varaqon/Catalogue/MyReadBooksPage.qml"
     }
     PageSlot {
         shown: area.currentIndex === 8
         keptAlive: true
-        sourceComponent: Component { NavigatorPage { page: "payments" } }
+        page: "qrc:/qt/qml/Varaqon/Shell/NavigatorPage.qml"
+        pageProperties: ({ page: "payments" })
     }
     PageSlot {
         shown: area.currentIndex === 9
-        sourceComponent: Component { AppsPage {} }
+        page: "qrc:/qt/qml/Varaqon/Catalogue/AppsPage.qml"
     }
 }
