@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QUuid>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -48,15 +49,20 @@ int runFloor(int argc, char** argv) {
     return app.exec();
 }
 
+// Printed in the signal itself, as the program does.
 void reportFirstFrameAndQuit(QQuickWindow* window) {
     QObject::connect(
         window, &QQuickWindow::frameSwapped, qApp,
         [] {
+            static std::atomic_bool reported = false;
+            if (reported.exchange(true))
+                return;
             std::fputs("first-frame\n", stdout);
             std::fflush(stdout);
-            QCoreApplication::exit(0);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         },
-        Qt::QueuedConnection);
+        Qt::DirectConnection);
 }
 
 // The second floor: what any Qt Quick Controls program pays before its first frame, the QML

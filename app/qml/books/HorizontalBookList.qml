@@ -5,7 +5,9 @@ import Varaqon.Core
 
 // A titled row of tiles with prices: as many equal slots as the width allows (260 each);
 // while the list is empty every slot shows the loading placeholder. Under the row, on the
-// right, "all" with an arrow runs the row's show-all action.
+// right, "all" with an arrow runs the row's show-all action. The tiles are made once the window
+// has drawn a frame since the row was made: rows below the first screen of a page do not hold
+// up that page's first frame.
 Column {
     id: row
     property string title: ""
@@ -16,6 +18,14 @@ Column {
     readonly property int count: books ? books.count : 0
     // Bumped on every change of the list, so that the slots read their titles again.
     property int revision: 0
+    property bool tilesMade: false
+
+    Connections {
+        target: row.Window.window
+        enabled: !row.tilesMade
+        // Later on the event loop, not within the frame's own signal.
+        function onFrameSwapped() { tilesTimer.start() }
+    }
 
     Connections {
         target: row.books
@@ -23,6 +33,12 @@ Column {
         function onModelReset() { row.revision++ }
         function onRowsInserted() { row.revision++ }
         function onRowsRemoved() { row.revision++ }
+    }
+
+    Timer {
+        id: tilesTimer
+        interval: 0
+        onTriggered: row.tilesMade = true
     }
 
     spacing: 14
@@ -44,7 +60,7 @@ Column {
         readonly property real slotWidth: width / row.slots
 
         Repeater {
-            model: row.slots
+            model: row.tilesMade ? row.slots : 0
             Item {
                 id: slot
                 required property int index

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -122,20 +123,21 @@ void Application::reportFirstFrameWhenAsked() {
     const QString mode = qEnvironmentVariable("EBOOK_REPORT_FIRST_FRAME");
     if (mode.isEmpty())
         return;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(
+    // Printed in the signal itself, the moment the frame is out, before anything the frame
+    // set off on the event loop runs (the signal may come from the render thread).
+    auto reported = std::make_shared<std::atomic_bool>(false);
+    connect(
         services_.window, &QQuickWindow::frameSwapped, this,
-        [connection, mode] {
-            if (!*connection)
+        [reported, mode] {
+            if (reported->exchange(true))
                 return;
-            disconnect(*connection);
-            *connection = {};
             std::fputs("first-frame\n", stdout);
             std::fflush(stdout);
             if (mode == QStringLiteral("exit"))
-                QCoreApplication::exit(0);
+                QMetaObject::invokeMethod(
+                    qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         },
-        Qt::QueuedConnection);
+        Qt::DirectConnection);
 }
 
 void Application::registerFonts() {
