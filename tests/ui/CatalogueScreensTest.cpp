@@ -565,6 +565,9 @@ TEST_F(CatalogueScreens, SharedControlsFollowTheirWidthAndClearTheirSearch) {
         for (QQuickItem* child : from->childItems())
             collect(child);
     };
+    // A row makes its tiles after the window has drawn it once.
+    ASSERT_TRUE(waitUntil([&] { return item("emptyRow")->property("tilesMade").toBool(); }));
+    settle();
     collect(item("emptyRow"));
     EXPECT_EQ(placeholders.size(), 4) << "four slots of 260 while the list is empty";
 
