@@ -24,6 +24,7 @@
 #include "platform/qt/QtUrlLauncher.h"
 #include "platform/qt/QtUuidGenerator.h"
 #include "platform/qt/QtWindowFrameKit.h"
+#include "platform/qt/SceneGraphTextures.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -185,5 +186,6 @@ int main(int argc, char** argv) {
     // The root items belong to the engine; remove them before the engine goes.
     window.reset();
     engine.reset();
+    SceneGraphTextures::releaseUnused();
     return code;
 }
