@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QUrlQuery>
 
+#include "RecordingBrowser.h"
 #include "ShellFixture.h"
 #include "SimulatorProcess.h"
 #include "VirtualClock.h"
@@ -21,15 +22,6 @@ namespace {
 
 const QString kDemoUser = QStringLiteral("demo@varaqon.uz");
 const QString kDemoPassword = QStringLiteral("demo12345");
-
-class RecordingBrowser : public UrlLauncher {
-public:
-    QList<QUrl> opened;
-    bool open(const QUrl& url) override {
-        opened << url;
-        return true;
-    }
-};
 
 // The home shell against the simulator, driven through the account dialogs as a user would:
 // clicks, typing, Tab, Enter and Escape.

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "Lent.h"
 #include "ShellFixture.h"
 #include "SimulatorProcess.h"
 #include "TempFolder.h"
@@ -20,11 +21,6 @@
 using namespace shell_test;
 
 namespace {
-
-template <typename T>
-std::shared_ptr<T> lent(T& object) {
-    return std::shared_ptr<T>(&object, [](T*) {});
-}
 
 // The home shell over the shared simulator, signed in as the demo account, in a throw-away
 // data folder. The download buttons build their machines over the process-wide registry,

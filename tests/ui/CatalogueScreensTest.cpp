@@ -1,6 +1,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "Lent.h"
+#include "RecordingBrowser.h"
 #include "ShellFixture.h"
 #include "SimulatorProcess.h"
 #include "TempFolder.h"
@@ -24,20 +26,6 @@ using namespace shell_test;
 using namespace std::chrono_literals;
 
 namespace {
-
-class RecordingBrowser : public UrlLauncher {
-public:
-    QList<QUrl> opened;
-    bool open(const QUrl& url) override {
-        opened << url;
-        return true;
-    }
-};
-
-template <typename T>
-std::shared_ptr<T> lent(T& object) {
-    return std::shared_ptr<T>(&object, [](T*) {});
-}
 
 const QRegularExpression kCyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
 

@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 
 #include "../unit/api/ApiTestSupport.h"
+#include "RecordingBrowser.h"
 #include "ShellFixture.h"
 #include "TempFolder.h"
 #include "features/authors/data/AuthorDataSource.h"
@@ -38,15 +39,6 @@ public:
     qint64 memoryMegabytes() const override { return 8192; }
     QString versionText() const override { return "2.0.3+3"; }
     QString productName() const override { return "Varaqon eBook"; }
-};
-
-class RecordingBrowser : public UrlLauncher {
-public:
-    QList<QUrl> opened;
-    bool open(const QUrl& url) override {
-        opened << url;
-        return true;
-    }
 };
 
 BookModel featured(qint64 id, const QString& title, const QString& mtype = "book") {

@@ -10,6 +10,7 @@
 
 #include "../api/ApiTestSupport.h"
 #include "AsyncTest.h"
+#include "RecordingBrowser.h"
 #include "SimulatorProcess.h"
 #include "VirtualClock.h"
 #include "core/data/ApiService.h"
@@ -36,15 +37,6 @@ struct Outcome {
         return {[this] { ++successes; }, [this](const QString& message) { errors << message; }};
     }
     bool ended() const { return successes + errors.size() > 0; }
-};
-
-class RecordingBrowser : public UrlLauncher {
-public:
-    QList<QUrl> opened;
-    bool open(const QUrl& url) override {
-        opened << url;
-        return true;
-    }
 };
 
 class FixedUuids : public UuidGenerator {

@@ -5,6 +5,7 @@
 
 #include "../api/ApiTestSupport.h"
 #include "AsyncTest.h"
+#include "RecordingBrowser.h"
 #include "core/data/ApiService.h"
 #include "features/books/data/RecordFormatError.h"
 #include "features/updater/data/UpdaterDatasourceImpl.h"
@@ -33,15 +34,6 @@ void announceVersion(const QString& version) {
     EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     reply->deleteLater();
 }
-
-class RecordingBrowser : public UrlLauncher {
-public:
-    QList<QUrl> opened;
-    bool open(const QUrl& url) override {
-        opened << url;
-        return true;
-    }
-};
 
 // The version check of one start against the shared simulator.
 class UpdaterBlocTest : public ::testing::Test {

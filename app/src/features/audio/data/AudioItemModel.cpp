@@ -3,20 +3,20 @@
 #include "features/books/data/JsonField.h"
 
 namespace {
-constexpr const char* kRecord = "track";
+constexpr const char* kTrackRecord = "track";
 }
 
 AudioItemModel AudioItemModel::fromMap(const nlohmann::ordered_json& value) {
-    const auto& map = JsonField::object(value, kRecord);
+    const auto& map = JsonField::object(value, kTrackRecord);
     AudioItemModel item;
-    item.id = JsonField::integerOr(map, "id", kRecord, -1);
-    item.fileSize = JsonField::integerOr(map, "file_size", kRecord, -1);
-    item.second = JsonField::integerOr(map, "second", kRecord, -1);
-    item.order = JsonField::integerOr(map, "order", kRecord, -1);
-    item.tasIx = JsonField::booleanOr(map, "tas_ix", kRecord, false);
-    item.title = JsonField::textOr(map, "title", kRecord);
-    item.tasixUrl = JsonField::textOr(map, "tasix_url", kRecord);
-    item.awsUrl = JsonField::textOr(map, "aws_url", kRecord);
+    item.id = JsonField::integerOr(map, "id", kTrackRecord, -1);
+    item.fileSize = JsonField::integerOr(map, "file_size", kTrackRecord, -1);
+    item.second = JsonField::integerOr(map, "second", kTrackRecord, -1);
+    item.order = JsonField::integerOr(map, "order", kTrackRecord, -1);
+    item.tasIx = JsonField::booleanOr(map, "tas_ix", kTrackRecord, false);
+    item.title = JsonField::textOr(map, "title", kTrackRecord);
+    item.tasixUrl = JsonField::textOr(map, "tasix_url", kTrackRecord);
+    item.awsUrl = JsonField::textOr(map, "aws_url", kTrackRecord);
     return item;
 }
 

@@ -5,16 +5,16 @@
 #include "features/books/data/JsonField.h"
 
 namespace {
-constexpr const char* kRecord = "audiobook";
+constexpr const char* kAudiobookRecord = "audiobook";
 }
 
 AudioModel AudioModel::fromMap(const nlohmann::ordered_json& value) {
-    const auto& map = JsonField::object(value, kRecord);
+    const auto& map = JsonField::object(value, kAudiobookRecord);
     AudioModel audio;
-    audio.id = JsonField::integerOr(map, "id", kRecord, -1);
-    BookModel::readSharedMembers(map, kRecord, audio);
-    audio.pricesum = JsonField::textOr(map, "pricesum", kRecord);
-    if (const auto* items = JsonField::list(map, "items", kRecord)) {
+    audio.id = JsonField::integerOr(map, "id", kAudiobookRecord, -1);
+    BookModel::readSharedMembers(map, kAudiobookRecord, audio);
+    audio.pricesum = JsonField::textOr(map, "pricesum", kAudiobookRecord);
+    if (const auto* items = JsonField::list(map, "items", kAudiobookRecord)) {
         for (const auto& item : *items)
             audio.items.append(AudioItemModel::fromMap(item));
     }

@@ -4,13 +4,13 @@
 #include "features/books/data/RecordFormatError.h"
 
 namespace {
-constexpr const char* kRecord = "author";
+constexpr const char* kAuthorRecord = "author";
 }
 
 AuthorModel AuthorModel::fromMap(const nlohmann::ordered_json& value) {
-    const auto& map = JsonField::object(value, kRecord);
-    auto text = [&map](const char* key) { return JsonField::textOr(map, key, kRecord); };
-    const auto id = JsonField::integer(map, "id", kRecord);
+    const auto& map = JsonField::object(value, kAuthorRecord);
+    auto text = [&map](const char* key) { return JsonField::textOr(map, key, kAuthorRecord); };
+    const auto id = JsonField::integer(map, "id", kAuthorRecord);
     if (!id)
         throw RecordFormatError(QStringLiteral("author: \"id\" is missing"));
     AuthorModel author;

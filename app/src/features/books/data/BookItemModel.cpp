@@ -3,15 +3,15 @@
 #include "features/books/data/JsonField.h"
 
 namespace {
-constexpr const char* kRecord = "download record";
+constexpr const char* kDownloadRecord = "download record";
 }
 
 BookItemModel BookItemModel::fromMap(const nlohmann::ordered_json& value) {
-    const auto& map = JsonField::object(value, kRecord);
+    const auto& map = JsonField::object(value, kDownloadRecord);
     BookItemModel item;
-    item.tasIx = JsonField::booleanOr(map, "tas_ix", kRecord, false);
-    item.tasixUrl = JsonField::textOr(map, "tasix_url", kRecord);
-    item.awsUrl = JsonField::textOr(map, "aws_url", kRecord);
+    item.tasIx = JsonField::booleanOr(map, "tas_ix", kDownloadRecord, false);
+    item.tasixUrl = JsonField::textOr(map, "tasix_url", kDownloadRecord);
+    item.awsUrl = JsonField::textOr(map, "aws_url", kDownloadRecord);
     return item;
 }
 

@@ -3,17 +3,17 @@
 #include "features/books/data/JsonField.h"
 
 namespace {
-constexpr const char* kRecord = "book";
+constexpr const char* kBookRecord = "book";
 }
 
 BookModel BookModel::fromMap(const nlohmann::ordered_json& value) {
-    const auto& map = JsonField::object(value, kRecord);
+    const auto& map = JsonField::object(value, kBookRecord);
     BookModel book;
-    const auto id = JsonField::integer(map, "id", kRecord);
-    book.id = id ? *id : JsonField::integerOr(map, "media_id", kRecord, -1);
-    readSharedMembers(map, kRecord, book);
-    const auto pricesum = JsonField::text(map, "pricesum", kRecord);
-    book.pricesum = pricesum ? *pricesum : JsonField::textOr(map, "price", kRecord, "0");
+    const auto id = JsonField::integer(map, "id", kBookRecord);
+    book.id = id ? *id : JsonField::integerOr(map, "media_id", kBookRecord, -1);
+    readSharedMembers(map, kBookRecord, book);
+    const auto pricesum = JsonField::text(map, "pricesum", kBookRecord);
+    book.pricesum = pricesum ? *pricesum : JsonField::textOr(map, "price", kBookRecord, "0");
     return book;
 }
 

@@ -5,20 +5,20 @@
 #include "features/books/data/RecordFormatError.h"
 
 namespace {
-constexpr const char* kRecord = "order";
+constexpr const char* kOrderRecord = "order";
 }
 
 PaymentModel PaymentModel::fromMap(const nlohmann::ordered_json& value) {
-    const auto& map = JsonField::object(value, kRecord);
-    const auto* media = JsonField::list(map, "media", kRecord);
+    const auto& map = JsonField::object(value, kOrderRecord);
+    const auto* media = JsonField::list(map, "media", kOrderRecord);
     if (!media)
         throw RecordFormatError(QStringLiteral("order: \"media\" is missing"));
     PaymentModel payment;
-    payment.entered = JsonField::textOr(map, "entered", kRecord);
-    payment.orderId = JsonField::integerOr(map, "order_id", kRecord, -1);
-    payment.paysys = JsonField::textOr(map, "paysys", kRecord);
-    payment.transactionId = JsonField::textOr(map, "transaction_id", kRecord);
-    payment.transactionAmount = JsonField::textOr(map, "transaction_amount", kRecord);
+    payment.entered = JsonField::textOr(map, "entered", kOrderRecord);
+    payment.orderId = JsonField::integerOr(map, "order_id", kOrderRecord, -1);
+    payment.paysys = JsonField::textOr(map, "paysys", kOrderRecord);
+    payment.transactionId = JsonField::textOr(map, "transaction_id", kOrderRecord);
+    payment.transactionAmount = JsonField::textOr(map, "transaction_amount", kOrderRecord);
     for (const auto& book : *media)
         payment.media.append(BookModel::fromMap(book));
     return payment;

@@ -9,18 +9,18 @@
 
 namespace {
 
-constexpr const char* kRecord = "reading system record";
+constexpr const char* kReadingSystemRecord = "reading system record";
 
 BookEntity record(const nlohmann::ordered_json& value) {
-    const auto& map = JsonField::object(value, kRecord);
-    const auto id = JsonField::integer(map, "id", kRecord);
-    const auto stage = JsonField::integer(map, "category_id", kRecord);
+    const auto& map = JsonField::object(value, kReadingSystemRecord);
+    const auto id = JsonField::integer(map, "id", kReadingSystemRecord);
+    const auto stage = JsonField::integer(map, "category_id", kReadingSystemRecord);
     if (!id || !stage)
         throw RecordFormatError(QStringLiteral("reading system: a record lacks its id or stage"));
     BookEntity book;
     book.id = *id;
     book.categoryId = *stage;
-    book.title = JsonField::textOr(map, "title", kRecord);
+    book.title = JsonField::textOr(map, "title", kReadingSystemRecord);
     book.author = ReadingSystemList::kFeaturedAuthorName;
     return book;  // author id -1, not purchased, every flag false
 }

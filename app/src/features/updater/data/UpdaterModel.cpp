@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kRecord = "version file";
+constexpr const char* kVersionFileRecord = "version file";
 
 UpdaterVersion platform(const nlohmann::ordered_json& map, const char* key) {
     const auto member = map.find(key);
@@ -17,7 +17,7 @@ UpdaterVersion platform(const nlohmann::ordered_json& map, const char* key) {
 }  // namespace
 
 UpdaterModel UpdaterModel::fromMap(const nlohmann::ordered_json& value) {
-    const auto& map = JsonField::object(value, kRecord);
+    const auto& map = JsonField::object(value, kVersionFileRecord);
     UpdaterModel model;
     model.linux = platform(map, "linux");
     model.mac = platform(map, "mac");

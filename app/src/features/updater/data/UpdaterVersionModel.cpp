@@ -3,13 +3,13 @@
 #include "features/books/data/JsonField.h"
 
 namespace {
-constexpr const char* kRecord = "version record";
+constexpr const char* kVersionRecord = "version record";
 }
 
 UpdaterVersionModel UpdaterVersionModel::fromMap(const nlohmann::ordered_json& value) {
-    const auto& map = JsonField::object(value, kRecord);
+    const auto& map = JsonField::object(value, kVersionRecord);
     UpdaterVersionModel version;
-    version.varaqonebook = JsonField::textOr(map, kProgramKey, kRecord);
+    version.varaqonebook = JsonField::textOr(map, kProgramKey, kVersionRecord);
     for (const auto& [key, member] : map.items()) {
         if (key == kProgramKey)
             continue;
