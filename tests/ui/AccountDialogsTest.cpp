@@ -90,10 +90,14 @@ protected:
         QQuickItem* input = item(objectName);
         return input ? findItem(input, QStringLiteral("inputFieldText")) : nullptr;
     }
-    QString text(const char* objectName) { return item(objectName)->property("text").toString(); }
-    QString error(const char* objectName) {
-        return item(objectName)->property("errorText").toString();
+    // A missing item fails the test here rather than dereferencing nothing.
+    QString itemProperty(const char* objectName, const char* name) {
+        QQuickItem* found = item(objectName);
+        EXPECT_NE(found, nullptr) << objectName;
+        return found ? found->property(name).toString() : QStringLiteral("<none>");
     }
+    QString text(const char* objectName) { return itemProperty(objectName, "text"); }
+    QString error(const char* objectName) { return itemProperty(objectName, "errorText"); }
 
     void fill(const char* objectName, const QString& value) {
         click(field(objectName));
