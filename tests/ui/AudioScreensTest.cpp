@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "../unit/books/CatalogueWorld.h"
+#include "Borrowed.h"
 #include "FakeAudioPlaybackService.h"
 #include "ShellFixture.h"
 #include "SimulatorProcess.h"
@@ -25,11 +26,6 @@
 using namespace shell_test;
 
 namespace {
-
-template <typename T>
-std::shared_ptr<T> borrowed(T* instance) {
-    return std::shared_ptr<T>(instance, [](T*) {});
-}
 
 // The shell over the simulated shop, signed in as the demo account, with the audiobook
 // services: the shared AudioBloc, the download queue and the player over a playback service

@@ -2,7 +2,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "Lent.h"
+#include "Borrowed.h"
 #include "ShellFixture.h"
 #include "SimulatorProcess.h"
 #include "TempFolder.h"
@@ -44,10 +44,10 @@ protected:
         for (ServiceLocator* r : {&registry, &locator()}) {
             r->registerInstance<ApiService>(api);
             r->registerInstance<BookRepository>(repository);
-            r->registerInstance<FileService>(lent(FileService::instance()));
+            r->registerInstance<FileService>(borrowed(&FileService::instance()));
         }
-        registry.registerInstance<BookLocalDataSource>(lent(*books));
-        registry.registerInstance<AudioLocalDataSource>(lent(*audio));
+        registry.registerInstance<BookLocalDataSource>(borrowed(books.get()));
+        registry.registerInstance<AudioLocalDataSource>(borrowed(audio.get()));
         registry.registerInstance<PaymentsBloc>(payments);
     }
 

@@ -1,7 +1,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "Lent.h"
+#include "Borrowed.h"
 #include "RecordingBrowser.h"
 #include "ShellFixture.h"
 #include "SimulatorProcess.h"
@@ -53,12 +53,12 @@ protected:
         for (ServiceLocator* r : {&registry, &locator()}) {
             r->registerInstance<ApiService>(api);
             r->registerInstance<BookRepository>(repository);
-            r->registerInstance<BookLocalDataSource>(lent(*books));
-            r->registerInstance<AudioLocalDataSource>(lent(*audio));
+            r->registerInstance<BookLocalDataSource>(borrowed(books.get()));
+            r->registerInstance<AudioLocalDataSource>(borrowed(audio.get()));
             r->registerInstance<PaymentsRepository>(paymentsRepository);
             r->registerInstance<PaymentsBloc>(payments);
-            r->registerInstance<UrlLauncher>(lent(browser));
-            r->registerInstance<FileService>(lent(FileService::instance()));
+            r->registerInstance<UrlLauncher>(borrowed(&browser));
+            r->registerInstance<FileService>(borrowed(&FileService::instance()));
         }
         locator().registerInstance<GetPayments>(std::make_shared<GetPayments>(*paymentsRepository));
     }

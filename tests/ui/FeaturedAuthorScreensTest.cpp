@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 
 #include "../unit/api/ApiTestSupport.h"
+#include "Borrowed.h"
 #include "RecordingBrowser.h"
 #include "ShellFixture.h"
 #include "TempFolder.h"
@@ -27,11 +28,6 @@
 using namespace shell_test;
 
 namespace {
-
-template <typename T>
-std::shared_ptr<T> unowned(T* instance) {
-    return std::shared_ptr<T>(instance, [](T*) {});
-}
 
 class InstalledVersion : public DeviceInfo {
 public:
@@ -72,11 +68,11 @@ protected:
 
         DeviceInfoService::instance().setDeviceInfo(&installed);
         ServiceLocator& global = ServiceLocator::global();
-        global.registerInstance<ApiService>(unowned(&api));
-        global.registerInstance<UrlLauncher>(unowned(&browser));
-        global.registerInstance<GetUpdaterData>(unowned(&getUpdaterData));
-        global.registerInstance<AuthorRepositoryImpl>(unowned(&authorRepository));
-        global.registerInstance<AuthorLocalDataSource>(unowned(authorStore.get()));
+        global.registerInstance<ApiService>(borrowed(&api));
+        global.registerInstance<UrlLauncher>(borrowed(&browser));
+        global.registerInstance<GetUpdaterData>(borrowed(&getUpdaterData));
+        global.registerInstance<AuthorRepositoryImpl>(borrowed(&authorRepository));
+        global.registerInstance<AuthorLocalDataSource>(borrowed(authorStore.get()));
     }
     ~FeaturedAuthorScreens() override {
         unmount();

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "../unit/books/CatalogueWorld.h"
+#include "Borrowed.h"
 #include "FakeAudioPlaybackService.h"
 #include "ShellFixture.h"
 #include "SimulatorProcess.h"
@@ -25,11 +26,6 @@
 using namespace shell_test;
 
 namespace {
-
-template <typename T>
-std::shared_ptr<T> borrowed(T* instance) {
-    return std::shared_ptr<T>(instance, [](T*) {});
-}
 
 // Marking a book read changes what the shop knows about the demo account, so these screens
 // talk to a simulator of their own.

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "AsyncTest.h"
+#include "Borrowed.h"
 #include "core/data/ApiService.h"
 #include "core/data/ServiceLocator.h"
 #include "core/storage/AppPref.h"
@@ -120,13 +121,8 @@ protected:
             store->openBox<BookModel>(QStringLiteral("books")), *audio);
         // The objects the screens build for themselves (the featured-author section's lists
         // on the first page) find the stores in the process-wide registry.
-        locator().registerInstance<BookLocalDataSource>(lentStore(books.get()));
-        locator().registerInstance<AudioLocalDataSource>(lentStore(audio.get()));
-    }
-
-    template <typename T>
-    static std::shared_ptr<T> lentStore(T* store) {
-        return std::shared_ptr<T>(store, [](T*) {});
+        locator().registerInstance<BookLocalDataSource>(borrowed(books.get()));
+        locator().registerInstance<AudioLocalDataSource>(borrowed(audio.get()));
     }
 
     // Builds the application root as the program does and shows it in a 1280 x 720 window.
