@@ -48,6 +48,10 @@ Application::Application(PlatformServices services, QObject* parent)
 Application::~Application() = default;
 
 void Application::start() {
+    // Sleeps still pending as the program quits end there, so that no waiting coroutine
+    // outlives the event loop.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, this,
+                     [] { SystemClock::instance().stop(); });
     // Detached: the sequence continues on the event loop the host is about to run.
     QTimer::singleShot(0, this, [this] { runStartUpSequence(); });
 }

@@ -37,13 +37,18 @@ public:
 protected:
     QCoro::Task<> onEvent(TestEvent event) override {
         handlerStarts.push_back(static_cast<int>(event.index()));
-        if (std::holds_alternative<SlowIncrement>(event)) co_await clock_.sleep(std::chrono::seconds(1));
+        if (std::holds_alternative<SlowIncrement>(event)) {
+            const bool waited = co_await clock_.sleep(std::chrono::seconds(1));
+            if (!waited)
+                co_return;
+        }
         if (std::holds_alternative<Same>(event)) {
             publish(this->state().value);
             co_return;
         }
         publish(this->state().value + 1);
-        if (std::holds_alternative<IncrementTwice>(event)) this->add(Increment{});
+        if (std::holds_alternative<IncrementTwice>(event))
+            this->add(Increment{});
     }
 
 private:
@@ -68,7 +73,7 @@ TEST(Bloc, WaitingHandlerDoesNotHoldBackLaterEvents) {
     bloc.add(Increment{});
     drainEvents();
     EXPECT_EQ(bloc.handlerStarts, (std::vector<int>{1, 0}));  // started in arrival order
-    EXPECT_EQ(seen, (std::vector<int>{1}));                  // the fast one did not wait
+    EXPECT_EQ(seen, (std::vector<int>{1}));                   // the fast one did not wait
     clock.advance(std::chrono::seconds(1));
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
 }

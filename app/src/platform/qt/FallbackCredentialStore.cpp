@@ -17,7 +17,8 @@ QCoro::Task<> FallbackCredentialStore::giveWayToFile(const QString& entry,
                                                      const KeyringError& error) {
     if (backend_ == Backend::keyring || error.kind() == KeyringError::Kind::refused)
         throw error;
-    if (co_await file_->read(keyringNoteOf(entry)))
+    const auto note = co_await file_->read(keyringNoteOf(entry));
+    if (note)
         throw KeyringError(QStringLiteral("the entry \"%1\" is kept in the system keyring, which "
                                           "cannot be used now (%2)")
                                .arg(entry, QString::fromUtf8(error.what())),
@@ -33,7 +34,8 @@ QCoro::Task<> FallbackCredentialStore::noteKeptInKeyring(const QString& entry) {
     // The note only makes a later outage an error instead of a missing entry; failing to
     // write it must not fail the keyring operation that succeeded.
     try {
-        if (!co_await file_->read(keyringNoteOf(entry)))
+        const auto note = co_await file_->read(keyringNoteOf(entry));
+        if (!note)
             co_await file_->write(keyringNoteOf(entry), QStringLiteral("1"));
     } catch (const CredentialStoreError& error) {
         qCWarning(lcCredentials).noquote()

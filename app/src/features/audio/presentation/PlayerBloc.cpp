@@ -196,7 +196,9 @@ void PlayerBloc::startSleepTimer(std::chrono::seconds duration) {
     [](PlayerBloc* bloc, Clock& clock, std::chrono::seconds duration,
        quint64 generation) -> QCoro::Task<> {
         QPointer<PlayerBloc> self(bloc);
-        co_await clock.sleep(duration);
+        const bool elapsed = co_await clock.sleep(duration);
+        if (!elapsed)
+            co_return;
         if (self && self->sleepTimerGeneration_ == generation)
             self->add(Stop{});
     }(this, clock_, duration, sleepTimerGeneration_);

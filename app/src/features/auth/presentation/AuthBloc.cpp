@@ -341,7 +341,9 @@ QCoro::Task<> AuthBloc::handle(SocialLogin event) {
             event.callbacks.error(kCancelledText);
             co_return;
         }
-        co_await clock().sleep(kSocialPollInterval);
+        const bool elapsed = co_await clock().sleep(kSocialPollInterval);
+        if (!elapsed)
+            co_return;
         const auto result = co_await repository_.loginWithSocialMedia(event.type, event.state);
         if (result.isRight()) {
             co_await signIn(result.right(), event.callbacks);

@@ -73,7 +73,9 @@ QCoro::Task<> RegisterFormBloc::runCheck(CheckFields event) {
         add(LastNameChanged{current.lastName.value});
     }
     // The change events above are handled in the meantime.
-    co_await clock_->sleep(kCheckDelay);
+    const bool elapsed = co_await clock_->sleep(kCheckDelay);
+    if (!elapsed)
+        co_return;
     const RegisterFormState& checked = state();
     const bool valid =
         event.checkCredentials
@@ -103,7 +105,9 @@ QCoro::Task<> RegisterFormBloc::runCheckOf(QStringList fields, CheckFields event
         else if (name == QLatin1String("lastName"))
             add(LastNameChanged{current.lastName.value});
     }
-    co_await clock_->sleep(kCheckDelay);
+    const bool elapsed = co_await clock_->sleep(kCheckDelay);
+    if (!elapsed)
+        co_return;
     const RegisterFormState& checked = state();
     const auto hasError = [&checked](const QString& name) {
         if (name == QLatin1String("username"))

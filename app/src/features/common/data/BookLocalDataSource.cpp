@@ -89,7 +89,9 @@ QCoro::Task<bool> BookLocalDataSource::rewrite(
 }
 
 QCoro::Task<> BookLocalDataSource::purchased(qint64 id) {
-    if (co_await rewrite(id, [](const BookEntity& book) { return book.copyWith({}, 1); }))
+    const bool rewritten =
+        co_await rewrite(id, [](const BookEntity& book) { return book.copyWith({}, 1); });
+    if (rewritten)
         emit changed(true);
 }
 
@@ -98,12 +100,16 @@ QCoro::Task<> BookLocalDataSource::saveAsRead(qint64 id) {
 }
 
 QCoro::Task<> BookLocalDataSource::addToFavorite(qint64 id) {
-    if (co_await rewrite(id, [](const BookEntity& book) { return book.copyWith({}, {}, true); }))
+    const bool rewritten =
+        co_await rewrite(id, [](const BookEntity& book) { return book.copyWith({}, {}, true); });
+    if (rewritten)
         emit favoriteChanged(BookmarkActionEntity{id, true});
 }
 
 QCoro::Task<> BookLocalDataSource::removeFromFavorite(qint64 id) {
-    if (co_await rewrite(id, [](const BookEntity& book) { return book.copyWith({}, {}, false); }))
+    const bool rewritten =
+        co_await rewrite(id, [](const BookEntity& book) { return book.copyWith({}, {}, false); });
+    if (rewritten)
         emit favoriteChanged(BookmarkActionEntity{id, false});
 }
 

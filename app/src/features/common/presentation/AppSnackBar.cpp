@@ -42,7 +42,9 @@ void AppSnackBar::show(SnackBarType type, const QString& title, const QString& m
 
 QCoro::Task<> AppSnackBar::hideWhenDue(quint64 shownAs) {
     QPointer<AppSnackBar> self(this);
-    co_await clock_->sleep(std::chrono::milliseconds(kShowDurationMs));
+    const bool elapsed = co_await clock_->sleep(std::chrono::milliseconds(kShowDurationMs));
+    if (!elapsed)
+        co_return;
     if (self && self->shownCount_ == shownAs)
         self->hide();
 }

@@ -121,8 +121,8 @@ QCoro::Task<> PaymentsBloc::checkPayment(CheckPayment check) {
     QPointer<PaymentsBloc> self(this);
     emitStatus(SubmissionStatus::inProgress);
     for (int poll = 0; poll < kMaxPolls; ++poll) {
-        co_await clock_.sleep(kPollInterval);
-        if (!self || isClosed())
+        const bool waited = co_await clock_.sleep(kPollInterval);
+        if (!waited || !self || isClosed())
             co_return;
         const auto answer = co_await purchase_(check.bookId);
         if (!self || isClosed())

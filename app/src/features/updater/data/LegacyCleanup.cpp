@@ -103,6 +103,8 @@ QCoro::Task<> LegacyCleanup::deleteOldFolder(int chance) {
             co_return;
         }
         --chance;
-        co_await clock_.sleep(std::chrono::seconds(3));
+        const bool elapsed = co_await clock_.sleep(std::chrono::seconds(3));
+        if (!elapsed)
+            co_return;
     }
 }
