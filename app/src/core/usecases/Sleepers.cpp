@@ -7,8 +7,9 @@ void Sleepers::Wait::await_suspend(std::coroutine_handle<> waiting) {
 }
 
 void Sleepers::wake(quint64 id) {
-    const auto found = std::find_if(waiting_.begin(), waiting_.end(),
-                                    [id](const Waiting& waiting) { return waiting.wait->id_ == id; });
+    const auto found = std::find_if(waiting_.begin(), waiting_.end(), [id](const Waiting& waiting) {
+        return waiting.wait->id_ == id;
+    });
     if (found == waiting_.end())
         return;
     const Waiting woken = *found;
