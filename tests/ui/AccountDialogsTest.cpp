@@ -14,6 +14,8 @@
 #include "platform/UrlLauncher.h"
 #include "routing/AppNavigator.h"
 
+namespace account_dialogs_test {
+
 using namespace shell_test;
 using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
@@ -548,3 +550,5 @@ TEST_F(AccountDialogs, ScreenReadersFindTheControlsByRoleAndName) {
 }
 
 }  // namespace
+
+}  // namespace account_dialogs_test

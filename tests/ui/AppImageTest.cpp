@@ -12,6 +12,8 @@
 #include "features/common/presentation/AppImageLoader.h"
 #include "features/common/presentation/AppImageProvider.h"
 
+namespace app_image_test {
+
 namespace {
 
 class AppImage : public ::testing::Test {
@@ -73,3 +75,5 @@ TEST_F(AppImage, FailedLoadNamesTheAddressAndCachesNothing) {
 }
 
 }  // namespace
+
+}  // namespace app_image_test

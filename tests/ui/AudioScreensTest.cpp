@@ -23,6 +23,8 @@
 #include "routing/AppNavigator.h"
 #include "utils/AppFormatter.h"
 
+namespace audio_screens_test {
+
 using namespace shell_test;
 
 namespace {
@@ -470,3 +472,5 @@ TEST_F(AudioScreens, SigningOutStopsThePlayer) {
     EXPECT_TRUE(playback.calls.contains("stop"));
     EXPECT_FALSE(item("audioPlayerTab")->isVisible());
 }
+
+}  // namespace audio_screens_test

@@ -7,6 +7,8 @@
 #include "../unit/books/CatalogueWorld.h"
 #include "features/books/presentation/BookBloc.h"
 
+namespace bloc_binding_test {
+
 using namespace catalogue_test;
 
 namespace {
@@ -100,3 +102,5 @@ TEST_F(BlocBindingTest, ActionsPassedFromQmlAreRunWithTheOutcome) {
     EXPECT_EQ(page->pageType(), PageType::audios);
     EXPECT_EQ(QQmlEngine::objectOwnership(page), QQmlEngine::JavaScriptOwnership);
 }
+
+}  // namespace bloc_binding_test

@@ -18,6 +18,8 @@
 #include "routing/AppNavigator.h"
 #include "utils/FileService.h"
 
+namespace book_download_screens_test {
+
 using namespace shell_test;
 
 namespace {
@@ -354,3 +356,5 @@ TEST_F(BookDownloadScreens, ReadClosesTheBookPageAndOpensOneReader) {
         EXPECT_EQ(navigator->property("depth").toInt(), 1);
     }
 }
+
+}  // namespace book_download_screens_test

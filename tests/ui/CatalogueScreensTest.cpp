@@ -22,6 +22,8 @@
 #include "utils/FileService.h"
 #include "utils/Translate.h"
 
+namespace catalogue_screens_test {
+
 using namespace shell_test;
 using namespace std::chrono_literals;
 
@@ -570,3 +572,5 @@ TEST_F(CatalogueScreens, SharedControlsFollowTheirWidthAndClearTheirSearch) {
     EXPECT_EQ(controls->property("clears").toInt(), 1);
     delete controls;
 }
+
+}  // namespace catalogue_screens_test

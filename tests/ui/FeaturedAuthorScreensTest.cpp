@@ -25,6 +25,8 @@
 #include "routing/PageSwitcher.h"
 #include "services/DeviceInfoService.h"
 
+namespace featured_author_screens_test {
+
 using namespace shell_test;
 
 namespace {
@@ -337,3 +339,5 @@ TEST_F(FeaturedAuthorScreens, AuthorsPageShowsTheCardsAndAnAuthorsTitlesAndSearc
     EXPECT_TRUE(shows("authorBooksEmpty"));
     EXPECT_EQ(titles(), 0);
 }
+
+}  // namespace featured_author_screens_test

@@ -23,6 +23,8 @@
 #include "routing/AppNavigator.h"
 #include "routing/PageSwitcher.h"
 
+namespace home_shell_test {
+
 using namespace shell_test;
 
 namespace {
@@ -403,3 +405,5 @@ TEST(ShellTexts, EveryKeyOfTheScreensIsTranslatedInEachLanguage) {
 }
 
 }  // namespace
+
+}  // namespace home_shell_test

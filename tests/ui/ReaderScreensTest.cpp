@@ -23,6 +23,8 @@
 #include "utils/SqliteDatabase.h"
 #include "utils/SqliteStatement.h"
 
+namespace reader_screens_test {
+
 using namespace shell_test;
 
 namespace {
@@ -393,3 +395,5 @@ TEST_F(ReaderScreens, MarkAsReadIsNotOfferedToAGuestOrForAReadBook) {
         unmount();
     }
 }
+
+}  // namespace reader_screens_test

@@ -4,6 +4,8 @@
 
 #include "ShellFixture.h"
 
+namespace reader_side_panel_test {
+
 using namespace shell_test;
 
 namespace {
@@ -345,3 +347,5 @@ TEST_F(ReaderSidePanel, SnippetsAreMadeForTheRowsOnScreenOnly) {
     const int reads = panel->property("reads").value<QJSValue>().property("count").toInt();
     EXPECT_LT(reads, 60);
 }
+
+}  // namespace reader_side_panel_test

@@ -4,6 +4,8 @@
 
 #include "ShellFixture.h"
 
+namespace window_controls_test {
+
 using namespace shell_test;
 
 TEST(WindowControls, FirstFrameDrawnWhileMaximisedFixesTheMinimumSizeOnce) {
@@ -22,3 +24,5 @@ TEST(WindowControls, FirstFrameDrawnWhileMaximisedFixesTheMinimumSizeOnce) {
     controls.frameDrawn(QSize(2560, 1400));  // once per run
     EXPECT_EQ(window.minimumSize(), QSize(1200, 1040));
 }
+
+}  // namespace window_controls_test

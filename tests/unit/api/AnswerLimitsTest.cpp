@@ -8,6 +8,8 @@
 #include "TempFolder.h"
 #include "core/data/ApiService.h"
 
+namespace answer_limits_test {
+
 using namespace api_test;
 
 namespace {
@@ -141,3 +143,5 @@ TEST(AnswerLimits, LimitsComeFromTheEnvironmentAndBadValuesKeepTheDefaults) {
         EXPECT_EQ(config.inactivityTimeoutMs, expectedQuiet) << quiet;
     }
 }
+
+}  // namespace answer_limits_test

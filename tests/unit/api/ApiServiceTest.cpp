@@ -8,6 +8,8 @@
 #include "LogCapture.h"
 #include "core/data/ApiService.h"
 
+namespace api_service_test {
+
 using namespace api_test;
 using Json = nlohmann::ordered_json;
 
@@ -189,3 +191,5 @@ TEST_F(ApiServiceTest, EveryFailedCallIsLoggedOnceWithoutQueryOrToken) {
     ASSERT_TRUE(await(api.get("/_test/json?body=%7B%7D")).isRight());
     EXPECT_TRUE(log.lines().isEmpty());
 }
+
+}  // namespace api_service_test

@@ -7,6 +7,8 @@
 #include "TempFolder.h"
 #include "core/data/ApiService.h"
 
+namespace download_stream_test {
+
 using namespace api_test;
 
 namespace {
@@ -123,3 +125,5 @@ TEST_F(DownloadStreamTest, DownloadGivesTheWholeBodyOrAFailure) {
     ASSERT_TRUE(cut.isLeft());
     EXPECT_EQ(cut.left().statusCode, 0);
 }
+
+}  // namespace download_stream_test

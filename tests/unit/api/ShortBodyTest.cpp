@@ -12,6 +12,8 @@
 #include "TempFolder.h"
 #include "core/data/ApiService.h"
 
+namespace short_body_test {
+
 using namespace api_test;
 
 namespace {
@@ -107,3 +109,5 @@ TEST(ShortBody, ABodyShorterThanAnnouncedFailsEvenWhenQtReportsNoError) {
     ASSERT_TRUE(whole.isRight()) << whole.left().message.toStdString();
     EXPECT_EQ(folder.read("7.db"), QByteArray(5000, 'b'));
 }
+
+}  // namespace short_body_test

@@ -6,6 +6,8 @@
 #include "../books/CatalogueWorld.h"
 #include "features/apps/presentation/AppsBloc.h"
 
+namespace apps_bloc_test {
+
 using namespace catalogue_test;
 
 namespace {
@@ -97,3 +99,5 @@ TEST_F(AppsBlocTest, APageLeftWhileTheShopAnswersStillStoresTheApps) {
     ASSERT_TRUE(waitUntil([&] { return world.books->getBookById(300).has_value(); }));
     EXPECT_EQ(world.books->getBookById(300)->purchased, 1);
 }
+
+}  // namespace apps_bloc_test

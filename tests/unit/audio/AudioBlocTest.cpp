@@ -4,6 +4,8 @@
 #include "features/audio/data/AudioRemoteDataSource.h"
 #include "features/audio/presentation/AudioBloc.h"
 
+namespace audio_bloc_test {
+
 using namespace catalogue_test;
 using namespace audio_event;
 
@@ -206,3 +208,5 @@ TEST_F(AudioBlocTest, DeletingATrackFileReportsProgressAndIgnoresAMissingFile) {
     drainEvents();
     EXPECT_EQ(log.states.size(), 2u) << "a file that is already gone changes nothing";
 }
+
+}  // namespace audio_bloc_test

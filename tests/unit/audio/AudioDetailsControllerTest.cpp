@@ -15,6 +15,8 @@
 #include "features/common/presentation/DownloadBloc.h"
 #include "features/common/presentation/NetworkBloc.h"
 
+namespace audio_details_controller_test {
+
 using namespace catalogue_test;
 
 namespace {
@@ -278,3 +280,5 @@ TEST_F(AudioDetailsTest, TheBookmarkButtonTogglesTheTrackThePageShows) {
     ASSERT_TRUE(waitUntil([&] { return page.tracks()->count() == 0; }));
     EXPECT_FALSE(page.currentTrackSaved());
 }
+
+}  // namespace audio_details_controller_test

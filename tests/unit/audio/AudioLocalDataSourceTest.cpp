@@ -3,6 +3,8 @@
 #include "../books/CatalogueWorld.h"
 #include "features/audio/data/AudioModel.h"
 
+namespace audio_local_data_source_test {
+
 using namespace catalogue_test;
 
 namespace {
@@ -83,3 +85,5 @@ TEST(AudioModel, ReadsTheShopsAudiobookAnswerWithItsTracksOnlyWhenExpanded) {
     EXPECT_TRUE(audiobook(id, "").items.isEmpty());
     EXPECT_EQ(simulator.fetch(QStringLiteral("/api/v1/audio/%1").arg(firstOf("book"))).status, 404);
 }
+
+}  // namespace audio_local_data_source_test

@@ -2,6 +2,8 @@
 
 #include "features/audio/presentation/AudioTrackListModel.h"
 
+namespace download_label_test {
+
 // The label of a track's download control.
 TEST(DownloadLabel, PercentageOnlyWhileBytesArriveOtherwiseTheSize) {
     struct Case {
@@ -23,3 +25,5 @@ TEST(DownloadLabel, PercentageOnlyWhileBytesArriveOtherwiseTheSize) {
             << c.downloading << " " << c.received << " " << c.total;
     }
 }
+
+}  // namespace download_label_test

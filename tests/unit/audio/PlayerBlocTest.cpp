@@ -5,6 +5,8 @@
 #include "VirtualClock.h"
 #include "features/audio/presentation/PlayerBloc.h"
 
+namespace player_bloc_test {
+
 using namespace catalogue_test;
 using namespace player_event;
 using namespace std::chrono_literals;
@@ -272,3 +274,5 @@ TEST_F(PlayerBlocTest, APlaylistSentJustAfterTheTrackKeepsTheIndexOnIt) {
     player->add(Next{});
     ASSERT_TRUE(waitUntil([&] { return player->state().audioItem.id == track(3).id; }));
 }
+
+}  // namespace player_bloc_test

@@ -7,6 +7,8 @@
 #include "TempFolder.h"
 #include "platform/qt/QtAudioPlaybackService.h"
 
+namespace qt_audio_playback_service_test {
+
 namespace {
 
 // A track file of the simulated shop: a few seconds of generated WAV.
@@ -62,3 +64,5 @@ TEST(QtAudioPlaybackService, PlaysADownloadedTrackAndReportsItsProgress) {
     ASSERT_TRUE(waitUntil([&] { return completed; }, 20000)) << "the track never ended";
     EXPECT_EQ(service.state(), AudioPlaybackService::PlaybackState::stopped);
 }
+
+}  // namespace qt_audio_playback_service_test

@@ -6,6 +6,8 @@
 #include "features/common/presentation/DownloadBloc.h"
 #include "utils/Localization.h"
 
+namespace track_file_name_test {
+
 using namespace catalogue_test;
 using namespace download_event;
 
@@ -56,3 +58,5 @@ TEST(TrackFileName, ANameThatWouldLeaveTheAudioFolderIsRefusedAndNothingIsWritte
     EXPECT_TRUE(SimulatorProcess::shared().requests("/files/aws/audio/7").empty())
         << "a refused name is not even fetched";
 }
+
+}  // namespace track_file_name_test

@@ -7,6 +7,8 @@
 #include "utils/AppValidators.h"
 #include "utils/Localization.h"
 
+namespace app_validators_test {
+
 namespace {
 
 struct ValidatorCase {
@@ -81,3 +83,5 @@ TEST(AppValidatorsTest, UsernameKinds) {
         EXPECT_EQ(isEmail(text), kind == "email") << text.toStdString();
     }
 }
+
+}  // namespace app_validators_test

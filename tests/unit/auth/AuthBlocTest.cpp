@@ -6,6 +6,8 @@
 #include "AuthTestSupport.h"
 #include "utils/Localization.h"
 
+namespace auth_bloc_test {
+
 using namespace auth_test;
 
 namespace {
@@ -329,3 +331,5 @@ TEST_F(AuthBlocTest, ASignInWhoseSessionCannotBeStoredLeavesNoHalfSession) {
     EXPECT_FALSE(bloc.state().user.has_value());
     EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
 }
+
+}  // namespace auth_bloc_test

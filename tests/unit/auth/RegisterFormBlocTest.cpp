@@ -5,6 +5,8 @@
 #include "features/auth/presentation/RegisterFormBloc.h"
 #include "utils/Localization.h"
 
+namespace register_form_bloc_test {
+
 using namespace RegisterFormEvents;
 using namespace std::chrono_literals;
 
@@ -99,3 +101,5 @@ TEST_F(RegisterFormBlocTest, CheckOnlyLooksAtTheNamedFields) {
     EXPECT_EQ(form.passwordError(), text("login.enter_password"));
     EXPECT_EQ(form.confirmPasswordError(), text("reg.invalid_pass"));
 }
+
+}  // namespace register_form_bloc_test

@@ -8,6 +8,8 @@
 #include "features/auth/data/SocialAuthAddress.h"
 #include "platform/qt/QtUuidGenerator.h"
 
+namespace social_login_test {
+
 using namespace auth_test;
 using namespace std::chrono_literals;
 
@@ -213,3 +215,5 @@ TEST_F(SocialLoginTest, GivesUpAfterSixtyUnansweredPolls) {
     EXPECT_EQ(clock.requestedSleeps(), std::vector<std::chrono::milliseconds>(60, 3s));
     EXPECT_EQ(clock.pendingSleepers(), 0);
 }
+
+}  // namespace social_login_test

@@ -7,6 +7,8 @@
 #include "features/authors/presentation/AuthorBloc.h"
 #include "features/authors/presentation/AuthorBooksList.h"
 
+namespace author_bloc_test {
+
 using namespace catalogue_test;
 using namespace author_event;
 
@@ -107,3 +109,5 @@ TEST_F(AuthorBlocTest, SearchAndTheChosenAuthorsTitles) {
     titles.pressBooks();
     EXPECT_EQ(ids(titles.books()->books()), QList<qint64>{1});
 }
+
+}  // namespace author_bloc_test

@@ -3,6 +3,8 @@
 #include "CatalogueWorld.h"
 #include "features/books/presentation/BookBloc.h"
 
+namespace book_bloc_test {
+
 using namespace catalogue_test;
 using namespace book_event;
 
@@ -218,3 +220,5 @@ TEST(BookBlocSaveAsRead, APageMachineThatEndsWhileTheServerAnswersLeavesTheMarkT
     drainEvents(20);
     EXPECT_FALSE(actionRun) << "the page that asked is gone";
 }
+
+}  // namespace book_bloc_test

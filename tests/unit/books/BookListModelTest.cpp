@@ -5,6 +5,8 @@
 
 #include "features/books/presentation/BookListModel.h"
 
+namespace book_list_model_test {
+
 namespace {
 
 BookEntity entity(qint64 id, const QString& title = QStringLiteral("Kitob")) {
@@ -92,3 +94,5 @@ TEST(BookListModel, AnnouncesEachNewListInTheSmallestWayAViewCanFollow) {
             EXPECT_EQ(model.books()[row], step.list[row]);
     }
 }
+
+}  // namespace book_list_model_test

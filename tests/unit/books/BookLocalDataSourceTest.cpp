@@ -3,6 +3,8 @@
 #include "CatalogueWorld.h"
 #include "features/books/domain/TitleMatch.h"
 
+namespace book_local_data_source_test {
+
 using namespace catalogue_test;
 
 namespace {
@@ -175,3 +177,5 @@ TEST_F(BookLocalDataSourceTest, SearchIgnoresCaseAndScript) {
     await(store.putAll({book(3, "Kitobxon")}));
     EXPECT_EQ(ids(store.getShoppingBooks(false, "kitob", "")), (QList<qint64>{1, 2, 3}));
 }
+
+}  // namespace book_local_data_source_test

@@ -15,6 +15,8 @@
 #include "features/books/data/RecordFormatError.h"
 #include "features/payments/data/PaymentModel.h"
 
+namespace book_record_test {
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -209,3 +211,5 @@ TEST(BookItemModel, TheFirstPayloadElementOrTheDefaults) {
     EXPECT_EQ(BookItemModel::fromResponse(Json::parse(R"({"payload": []})")), BookItemEntity{});
     EXPECT_EQ(item.toMap().dump(), R"({"tas_ix":true,"tasix_url":"t","aws_url":""})");
 }
+
+}  // namespace book_record_test

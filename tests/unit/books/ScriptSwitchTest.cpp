@@ -16,6 +16,8 @@
 #include "features/payments/presentation/PaymentsBloc.h"
 #include "utils/Localization.h"
 
+namespace script_switch_test {
+
 using namespace catalogue_test;
 
 namespace {
@@ -108,3 +110,5 @@ TEST_F(ScriptSwitchTest, OrderTitlesFollowTheInterfaceScript) {
     EXPECT_EQ(changed.size(), 1);
     EXPECT_FALSE(titles().contains(cyrillic)) << titles().toStdString();
 }
+
+}  // namespace script_switch_test

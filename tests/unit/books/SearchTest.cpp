@@ -4,6 +4,8 @@
 #include "features/books/presentation/HighlightedMatches.h"
 #include "features/books/presentation/SearchBloc.h"
 
+namespace search_test {
+
 using namespace catalogue_test;
 using namespace search_event;
 
@@ -53,3 +55,5 @@ TEST(HighlightedMatches, MarksNonOverlappingMatchesIgnoringCaseButNotScript) {
               "&lt;<b><font color=\"#00A652\">b</font></b>&gt;");
     EXPECT_EQ(HighlightedMatches().styledText("", "one\n\ntwo", "#00A652"), "one<br><br>two");
 }
+
+}  // namespace search_test

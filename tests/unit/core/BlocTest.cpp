@@ -9,6 +9,8 @@
 #include "VirtualClock.h"
 #include "core/bloc/Bloc.h"
 
+namespace bloc_test {
+
 namespace {
 
 struct Increment {};
@@ -116,3 +118,5 @@ TEST(Bloc, ClosedBlocIgnoresEventsAndLateStates) {
     EXPECT_EQ(bloc.state().value, 0);
     EXPECT_EQ(bloc.handlerStarts.size(), 1u);
 }
+
+}  // namespace bloc_test

@@ -9,6 +9,8 @@
 #include "VirtualClock.h"
 #include "core/usecases/Clock.h"
 
+namespace clock_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -61,3 +63,5 @@ TEST(Clock, VirtualClockWakesDueSleepersAndEndsTheRestWithFalseWhenItGoes) {
     ASSERT_TRUE(notDue->has_value());
     EXPECT_FALSE(**notDue);
 }
+
+}  // namespace clock_test

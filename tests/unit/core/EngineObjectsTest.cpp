@@ -8,6 +8,8 @@
 #include "core/qml/EngineObjects.h"
 #include "core/theme/AppTheme.h"
 
+namespace engine_objects_test {
+
 namespace {
 
 // What a screen of `engine` reads from the Theme singleton.
@@ -82,3 +84,5 @@ TEST(EngineObjects, ReaderPlayerAndDownloadTypesAreSeenByScreens) {
                              "UpdaterBloc", "ReadingSystem", "SarvozBooks"})
         EXPECT_GE(qmlTypeId("Varaqon.Core", 1, 0, name), 0) << name;
 }
+
+}  // namespace engine_objects_test

@@ -8,6 +8,8 @@
 #include "../books/CatalogueWorld.h"
 #include "features/books/presentation/BookDownloadBloc.h"
 
+namespace book_download_bloc_test {
+
 using namespace catalogue_test;
 using namespace book_download_event;
 
@@ -170,3 +172,5 @@ TEST_F(BookDownloadBlocTest, AFailedRequestOrTransferLeavesNoFileAndTheNextPress
         errors.clear();
     }
 }
+
+}  // namespace book_download_bloc_test

@@ -6,6 +6,8 @@
 #include "../books/CatalogueWorld.h"
 #include "features/common/presentation/DownloadBloc.h"
 
+namespace download_bloc_test {
+
 using namespace catalogue_test;
 using namespace download_event;
 
@@ -201,3 +203,5 @@ TEST_F(DownloadBlocTest, AFailedTransferLeavesNoFileAndTheNextItemStillRuns) {
         SimulatorProcess::shared().clearFaults();
     }
 }
+
+}  // namespace download_bloc_test

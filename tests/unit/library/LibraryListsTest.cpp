@@ -4,6 +4,8 @@
 #include "features/bookmarks/presentation/BookmarksList.h"
 #include "features/my_read_book/presentation/MyReadBooksList.h"
 
+namespace library_lists_test {
+
 using namespace catalogue_test;
 
 namespace {
@@ -60,3 +62,5 @@ TEST_F(LibraryListsTest, ReadBooksAppearWhenMarkedAndIgnoreOtherPagesSearches) {
     world.books->search({"zzz", PageType::bookmarks});
     EXPECT_EQ(shown(), (QList<qint64>{1, 3}));
 }
+
+}  // namespace library_lists_test

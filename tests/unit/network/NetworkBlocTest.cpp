@@ -8,6 +8,8 @@
 #include "features/common/presentation/NetworkBloc.h"
 #include "platform/qt/QtConnectivityWatcher.h"
 
+namespace network_bloc_test {
+
 using namespace api_test;
 
 namespace {
@@ -111,3 +113,5 @@ TEST(QtConnectivityWatcher, NewSubscriberHearsTheCurrentListSoon) {
     EXPECT_FALSE(heard.contains(ConnectionKind::none));
     watcher.unsubscribe(id);
 }
+
+}  // namespace network_bloc_test

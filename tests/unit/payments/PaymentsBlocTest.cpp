@@ -9,6 +9,8 @@
 #include "features/payments/data/PaymentsRepository.h"
 #include "features/payments/presentation/PaymentsBloc.h"
 
+namespace payments_bloc_test {
+
 using namespace catalogue_test;
 using namespace payments_event;
 using namespace std::chrono_literals;
@@ -205,3 +207,5 @@ TEST(SiteOrderPage, OffersFourServicesAndAPaymentMarksTheTitlePurchased) {
                   .status,
               401);
 }
+
+}  // namespace payments_bloc_test

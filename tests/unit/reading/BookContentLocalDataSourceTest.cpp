@@ -6,6 +6,8 @@
 #include "features/reading/data/BookContentLocalDataSource.h"
 #include "utils/SqliteError.h"
 
+namespace book_content_local_data_source_test {
+
 using namespace reading_test;
 
 namespace {
@@ -120,3 +122,5 @@ TEST_F(BookContentLocalDataSourceTest, FilesThatAreNoBookFailWithTheirReason) {
     }
     EXPECT_FALSE(QFileInfo::exists(files.folder.filePath("none.db"))) << "nothing is created";
 }
+
+}  // namespace book_content_local_data_source_test

@@ -4,6 +4,8 @@
 #include "BookFiles.h"
 #include "features/reading/presentation/ReadingBloc.h"
 
+namespace reading_bloc_test {
+
 using namespace reading_test;
 using namespace reading_event;
 
@@ -114,3 +116,5 @@ TEST_F(ReadingBlocTest, AFileThatIsNoBookEndsInFailureWithTheReason) {
     EXPECT_TRUE(bloc.state().error.contains("11.db")) << bloc.state().error.toStdString();
     EXPECT_TRUE(bloc.state().contents.isEmpty());
 }
+
+}  // namespace reading_bloc_test

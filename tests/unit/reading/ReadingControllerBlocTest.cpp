@@ -8,6 +8,8 @@
 #include "core/storage/BoxStore.h"
 #include "features/reading/presentation/ReadingControllerBloc.h"
 
+namespace reading_controller_bloc_test {
+
 using namespace reading_controller_event;
 
 namespace {
@@ -87,3 +89,5 @@ TEST_F(ReadingControllerBlocTest, EachPaperHasItsColours) {
                   c.paper);
     }
 }
+
+}  // namespace reading_controller_bloc_test

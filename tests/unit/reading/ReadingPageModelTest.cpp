@@ -9,6 +9,8 @@
 #include "features/reading/presentation/ReadingPageModel.h"
 #include "features/reading/presentation/ReadingTexts.h"
 
+namespace reading_page_model_test {
+
 using namespace reading_test;
 
 namespace {
@@ -111,3 +113,5 @@ TEST(ReadingScreenFailure, ABrokenFileGivesNoPagesAndAReason) {
     EXPECT_EQ(bloc.pages()->rowCount(), 0);
     EXPECT_TRUE(bloc.searchResult().isEmpty());
 }
+
+}  // namespace reading_page_model_test

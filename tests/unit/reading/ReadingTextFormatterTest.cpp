@@ -2,6 +2,8 @@
 
 #include "features/reading/presentation/ReadingTextFormatter.h"
 
+namespace reading_text_formatter_test {
+
 TEST(ReadingTextFormatterTest, CurrentSectionIsTheOneWhoseRangeHoldsThePage) {
     const struct {
         QList<qint64> starts;
@@ -24,3 +26,5 @@ TEST(ReadingTextFormatterTest, CurrentSectionIsTheOneWhoseRangeHoldsThePage) {
             << "page " << c.currentPage << " over " << c.starts.size() << " sections";
     }
 }
+
+}  // namespace reading_text_formatter_test

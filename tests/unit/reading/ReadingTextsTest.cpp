@@ -3,6 +3,8 @@
 #include "features/reading/presentation/ReadingTexts.h"
 #include "utils/Localization.h"
 
+namespace reading_texts_test {
+
 namespace {
 
 class ReadingTextsTest : public ::testing::Test {
@@ -64,3 +66,5 @@ TEST_F(ReadingTextsTest, ContentsAndBookmarkRowsAreCleanOneLineTexts) {
         ReadingTexts::bookmarkTitle("<h2>Боб</h2><p>Биринчи\nсатр &lt;b&gt;қалин&lt;/b&gt;</p>"),
         QString::fromUtf8("Bob Birinchi satr qalin"));
 }
+
+}  // namespace reading_texts_test

@@ -12,6 +12,8 @@
 #include "platform/DeviceInfo.h"
 #include "services/DeviceInfoService.h"
 
+namespace tg_log_data_source_test {
+
 using namespace api_test;
 using Json = nlohmann::ordered_json;
 
@@ -175,3 +177,5 @@ TEST_F(TgLogDataSourceTest, ProcessHooksReportEngineErrorsAndAsyncErrorsAndStill
     EXPECT_EQ(async.mid(7, 4), (QStringList{"", "0 open ()", "", "1 main"}));
     EXPECT_EQ(async.value(11), "<b>Device:</b> PC-7 | 15.26GB");
 }
+
+}  // namespace tg_log_data_source_test

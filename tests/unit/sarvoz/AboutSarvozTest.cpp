@@ -9,6 +9,8 @@
 #include "features/sarvoz/presentation/SarvozBloc.h"
 #include "utils/Localization.h"
 
+namespace about_sarvoz_test {
+
 namespace {
 
 // Runs SQL on a database file, creating it when needed.
@@ -167,3 +169,5 @@ TEST_F(AboutSarvozTest, TextsFollowTheInterfaceLanguage) {
     ASSERT_TRUE(waitUntil([&] { return bloc.index() == 99; }));
     EXPECT_EQ(bloc.sectionText(), "");
 }
+
+}  // namespace about_sarvoz_test

@@ -6,6 +6,8 @@
 #include "features/sarvoz/presentation/ReadingSystem.h"
 #include "features/sarvoz/presentation/SarvozBooks.h"
 
+namespace reading_system_test {
+
 using namespace catalogue_test;
 
 namespace {
@@ -98,3 +100,5 @@ TEST(SarvozBooks, ListsTheFeaturedAuthorsTitlesAndFiltersTheAllTitlesGridByTheLa
     world.books->search({"", PageType::none});
     EXPECT_EQ(books.allBooks()->count(), 3);
 }
+
+}  // namespace reading_system_test

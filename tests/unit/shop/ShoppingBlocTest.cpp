@@ -3,6 +3,8 @@
 #include "../books/CatalogueWorld.h"
 #include "features/shop/presentation/ShoppingBloc.h"
 
+namespace shopping_bloc_test {
+
 using namespace catalogue_test;
 using namespace shopping_event;
 
@@ -90,3 +92,5 @@ TEST_F(ShoppingBlocTest, MediaChoicesSortingSearchAndTheFeaturedAuthorRestrictio
     shop.add(GetPagination{1});
     ASSERT_TRUE(waitUntil([&] { return shown() == QList<qint64>{3}; }));
 }
+
+}  // namespace shopping_bloc_test

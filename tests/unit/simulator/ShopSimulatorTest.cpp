@@ -12,6 +12,8 @@
 
 #include "SimulatorProcess.h"
 
+namespace shop_simulator_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -286,3 +288,5 @@ TEST(ShopSimulator, AStartFailureFailsTheTestWithTheReason) {
         },
         "ended (exit code 2) before it was listening");
 }
+
+}  // namespace shop_simulator_test

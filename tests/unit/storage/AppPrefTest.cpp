@@ -8,6 +8,8 @@
 #include "core/storage/AppPref.h"
 #include "core/storage/BoxStore.h"
 
+namespace app_pref_test {
+
 using namespace storage_test;
 
 namespace {
@@ -93,3 +95,5 @@ TEST_F(AppPrefTest, WritesWithoutTheSettingsBoxFail) {
     EXPECT_THROW(await(AppPref::putString(AppPref::kToken, "x")), BoxStoreError);
     EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
 }
+
+}  // namespace app_pref_test

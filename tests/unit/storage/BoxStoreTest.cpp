@@ -9,6 +9,8 @@
 #include "core/storage/BoxDamagedError.h"
 #include "core/storage/BoxStore.h"
 
+namespace box_store_test {
+
 using namespace storage_test;
 
 namespace {
@@ -262,3 +264,5 @@ TEST_F(BoxStoreTest, RecordTypesAreRegisteredOnceBeforeAnyBoxOpens) {
     EXPECT_THROW(store.openBox<QString>("notes"), BoxStoreError);        // never registered
     EXPECT_THROW(store.box<Track>("settings"), BoxStoreError);           // holds other values
 }
+
+}  // namespace box_store_test

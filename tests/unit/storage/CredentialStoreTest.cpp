@@ -10,6 +10,8 @@
 #include "platform/qt/KeyFileCredentialStore.h"
 #include "platform/qt/KeychainCredentialStore.h"
 
+namespace credential_store_test {
+
 using namespace storage_test;
 
 namespace {
@@ -157,3 +159,5 @@ TEST(FallbackCredentialStoreTest, RefusingKeyringIsAnErrorEvenOnTheFirstStart) {
     EXPECT_THROW(await(store.write("pref_box_key", "a2V5")), KeyringError);
     EXPECT_TRUE(file->entries.empty());
 }
+
+}  // namespace credential_store_test

@@ -9,6 +9,8 @@
 #include "core/storage/HiveBoxes.h"
 #include "core/storage/HiveService.h"
 
+namespace hive_service_test {
+
 using namespace storage_test;
 
 namespace {
@@ -233,3 +235,5 @@ TEST_F(HiveServiceTest, DamagedRecordIsSkippedAndTheRestOfTheBoxKept) {
     EXPECT_EQ(books.skippedRecords().size(), 1);
     EXPECT_TRUE(unreadableCopies(HiveService::kBooks).isEmpty());
 }
+
+}  // namespace hive_service_test

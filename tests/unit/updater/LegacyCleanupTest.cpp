@@ -5,6 +5,8 @@
 #include "VirtualClock.h"
 #include "features/updater/data/LegacyCleanup.h"
 
+namespace legacy_cleanup_test {
+
 namespace {
 
 class LegacyCleanupTest : public ::testing::Test {
@@ -78,3 +80,5 @@ TEST(LegacyCleanupPerUserTest, TouchesNothingWithoutLocalAppData) {
     EXPECT_EQ(xdg.read("Varaqon eBook/db/12.db"), "a book");
     EXPECT_EQ(xdg.read("Varaqon eBook/VaraqonEBook.exe"), "not ours to delete");
 }
+
+}  // namespace legacy_cleanup_test

@@ -14,6 +14,8 @@
 #include "features/updater/presentation/UpdaterBloc.h"
 #include "platform/UrlLauncher.h"
 
+namespace updater_test {
+
 using namespace api_test;
 
 namespace {
@@ -157,3 +159,5 @@ TEST_F(UpdaterBlocTest, TheButtonOpensTheDownloadPageInTheBrowser) {
     simulator.getBlocking(browser.opened.first().toString(), &status);
     EXPECT_EQ(status, 200);
 }
+
+}  // namespace updater_test

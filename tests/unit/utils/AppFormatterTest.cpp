@@ -5,6 +5,8 @@
 #include "utils/AppFormatter.h"
 #include "utils/Localization.h"
 
+namespace app_formatter_test {
+
 TEST(AppFormatter, FormatBytes) {
     const std::vector<std::pair<qint64, QString>> cases = {
         {-5, "0 B"},           {0, "0 B"},
@@ -99,3 +101,5 @@ TEST_F(SearchSnippetTest, TheLatinInterfaceShowsTheMatchInLatinLetters) {
               QString::fromUtf8("ор, кейин китоб сўзи келади. "))
         << "Russian books stay as they are";
 }
+
+}  // namespace app_formatter_test

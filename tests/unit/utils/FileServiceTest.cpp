@@ -4,6 +4,8 @@
 #include "TempFolder.h"
 #include "utils/FileService.h"
 
+namespace file_service_test {
+
 namespace {
 
 class FileServiceTest : public ::testing::Test {
@@ -189,3 +191,5 @@ TEST_F(FileServiceTest, OnlyTheInstallationFoldersOldProgramFileIsDeleted) {
     EXPECT_TRUE(waitUntil([&] { return !local.exists("Varaqon_eBook/ebook.exe"); }));
     EXPECT_EQ(started.read("ebook.exe"), "someone's program");
 }
+
+}  // namespace file_service_test

@@ -9,6 +9,8 @@
 #include "utils/Localization.h"
 #include "utils/TranslationLoader.h"
 
+namespace localization_test {
+
 namespace {
 
 class MemoryLocalePreference : public LocalePreference {
@@ -88,3 +90,5 @@ TEST(TranslationFiles, AllThreeLanguagesHaveTheSameKeys) {
     EXPECT_EQ(keysOf("uz_RU"), latin);
     EXPECT_EQ(keysOf("ru_RU"), latin);
 }
+
+}  // namespace localization_test

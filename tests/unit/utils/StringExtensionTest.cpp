@@ -5,6 +5,8 @@
 #include "core/extensions/StringExtension.h"
 #include "utils/Localization.h"
 
+namespace string_extension_test {
+
 namespace {
 
 // Each test picks the interface locale; the one before is restored afterwards.
@@ -65,3 +67,5 @@ TEST_F(StringExtensionTest, ToCurrentLocaleFollowsTheCountryOfTheLocale) {
     useLocale("uz_UZ");
     EXPECT_EQ(toCurrentLocale(mixed).toStdString(), "Toshkent sentyabr");
 }
+
+}  // namespace string_extension_test

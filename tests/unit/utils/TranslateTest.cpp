@@ -7,6 +7,8 @@
 
 #include "utils/Translate.h"
 
+namespace translate_test {
+
 namespace {
 
 struct Case {
@@ -145,3 +147,5 @@ TEST(Translate, ToLatinUsesTheTransliterator) {
     EXPECT_EQ(Translate::toLatin(QStringLiteral(u"<i>Ташкент</i>")).toStdString(),
               "<i>Tashkent</i>");
 }
+
+}  // namespace translate_test

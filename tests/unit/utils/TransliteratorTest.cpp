@@ -6,6 +6,8 @@
 
 #include "utils/Transliterator.h"
 
+namespace transliterator_test {
+
 namespace {
 
 struct Case {
@@ -124,3 +126,5 @@ TEST(Transliterator, AsciiWithoutCapitalYPassesUnchanged) {
         ASSERT_EQ(convert(text), text.toStdString());
     }
 }
+
+}  // namespace transliterator_test
