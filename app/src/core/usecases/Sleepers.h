@@ -38,7 +38,6 @@ public:
     // Resumes every waiting sleeper with false, now and for any later wait.
     void stop();
     bool stopped() const { return stopped_; }
-    int waiting() const { return static_cast<int>(waiting_.size()); }
 
 private:
     struct Waiting {
