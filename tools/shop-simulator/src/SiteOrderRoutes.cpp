@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "HtmlPage.h"
 #include "Numbers.h"
 
 namespace {
@@ -19,32 +20,6 @@ struct PaymentService {
     const char* name;
 };
 const PaymentService kServices[] = {{"c", "Click"}, {"j", "Payme"}, {"u", "Upay"}, {"n", "Visa"}};
-
-std::string escapeHtml(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '\'':
-                escaped += "&#39;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
 
 std::string encodeQueryValue(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
@@ -77,14 +52,9 @@ std::optional<std::vector<std::int64_t>> titleIds(const RequestContext& context)
     return ids;
 }
 
-std::string page(const std::string& title, const std::string& body) {
-    return "<!DOCTYPE html><html lang=\"uz\"><head><meta charset=\"utf-8\"><title>" +
-           escapeHtml(title) + "</title></head><body><h1>" + escapeHtml(title) + "</h1>" + body +
-           "</body></html>";
-}
-
 Reply refusal(int status, const std::string& message) {
-    return Reply::html(page("Varaqon — buyurtma", "<p>" + escapeHtml(message) + "</p>"), status);
+    return Reply::html(htmlPage("Varaqon — buyurtma", "<p>" + escapeHtml(message) + "</p>"),
+                       status);
 }
 
 std::string now() {
@@ -131,9 +101,9 @@ Reply SiteOrderRoutes::orderPage(const RequestContext& context) const {
                     context.baseUrl() + "/site/newapi/order/pay?" + query +
                     "&paysys=" + service.code + "\">" + service.name + "</a></li>";
     }
-    return Reply::html(
-        page("Varaqon — buyurtma", "<ul>" + rows + "</ul><p>Jami: " + std::to_string(total) +
-                                       " so'm</p><h2>To'lov usuli</h2><ul>" + services + "</ul>"));
+    return Reply::html(htmlPage("Varaqon — buyurtma",
+                                "<ul>" + rows + "</ul><p>Jami: " + std::to_string(total) +
+                                    " so'm</p><h2>To'lov usuli</h2><ul>" + services + "</ul>"));
 }
 
 Reply SiteOrderRoutes::pay(const RequestContext& context) {
@@ -158,9 +128,10 @@ Reply SiteOrderRoutes::pay(const RequestContext& context) {
     order.mediaIds = *ids;
     if (!context.state().recordOrder(token, order))
         return refusal(401, "Sessiya topilmadi. Dasturda qaytadan kiring.");
-    return Reply::html(page("To'lov qabul qilindi",
-                            "<p>Buyurtma " + std::to_string(order.id) +
-                                " to'landi. Dasturga qayting: kitob xaridlaringiz orasida.</p>"));
+    return Reply::html(
+        htmlPage("To'lov qabul qilindi",
+                 "<p>Buyurtma " + std::to_string(order.id) +
+                     " to'landi. Dasturga qayting: kitob xaridlaringiz orasida.</p>"));
 }
 
 Reply SiteOrderRoutes::setDelay(const RequestContext& context) {

@@ -1,6 +1,7 @@
 #include "SocialSignInRoutes.h"
 
 #include "AccountBook.h"
+#include "HtmlPage.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ std::string formField(const RequestContext& context, const std::string& name) {
 }
 
 std::string page(const std::string& title, const std::string& text) {
-    return "<!DOCTYPE html><html lang=\"uz\"><head><meta charset=\"utf-8\"><title>" + title +
-           "</title></head><body><h1>" + title + "</h1><p>" + text + "</p></body></html>";
+    return htmlPage(title, "<p>" + escapeHtml(text) + "</p>");
 }
 
 Reply siteError(int status, const std::string& message) {
