@@ -33,10 +33,6 @@ AuthCallbacks callbacksFrom(const QJSValue& onSuccess, const QJSValue& onError) 
     return callbacks;
 }
 
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-
 template <typename T>
 T* fromRegistry() {
     return locator().isRegistered<T>() ? &locator().get<T>() : nullptr;
@@ -306,7 +302,7 @@ QCoro::Task<> AuthBloc::handle(ForgotPassword event) {
 
 QCoro::Task<> AuthBloc::handle(ConfirmPassword event) {
     emitStatus(SubmissionStatus::inProgress);
-    const Json body{{"username", utf8(state().username)},
+    const Json body{{"username", state().username.toStdString()},
                     {"code", AuthDataSource::codeAsInteger(event.code)}};
     const auto result = co_await repository_.confirmForgotPassword(body);
     if (result.isLeft()) {
@@ -319,9 +315,9 @@ QCoro::Task<> AuthBloc::handle(ConfirmPassword event) {
 
 QCoro::Task<> AuthBloc::handle(ResetPassword event) {
     emitStatus(SubmissionStatus::inProgress);
-    const Json body{{"username", utf8(state().username)},
-                    {"password", utf8(event.password)},
-                    {"old_password", utf8(event.oldPassword)}};
+    const Json body{{"username", state().username.toStdString()},
+                    {"password", event.password.toStdString()},
+                    {"old_password", event.oldPassword.toStdString()}};
     const auto result = co_await repository_.resetPassword(body);
     if (result.isLeft()) {
         fail(result.left(), event.callbacks);

@@ -40,7 +40,7 @@ BookBloc::BookBloc(BookRepository& repository, QString mediaType, PageType pageT
 void BookBloc::subscribe() {
     track(connect(&store_, &BookLocalDataSource::searched, this, [this](const SearchEntity& m) {
         if (m.pageType == pageType_)
-            add(Search{m.query});
+            add(book_event::Search{m.query});
     }));
     track(connect(&store_, &BookLocalDataSource::favoriteChanged, this,
                   [this](const BookmarkActionEntity& action) {
@@ -91,13 +91,13 @@ void BookBloc::saveAsRead(qint64 id, const QJSValue& onSuccess, const QJSValue& 
 }
 
 QCoro::Task<> BookBloc::onEvent(BookEvent event) {
-    if (std::holds_alternative<Started>(event)) {
+    if (std::holds_alternative<book_event::Started>(event)) {
         co_await started();
     } else if (std::holds_alternative<GetPagination>(event)) {
         recompute();
     } else if (const auto* sorting = std::get_if<SortingTypeSelected>(&event)) {
         sortingSelected(sorting->sortingType);
-    } else if (const auto* search = std::get_if<Search>(&event)) {
+    } else if (const auto* search = std::get_if<book_event::Search>(&event)) {
         BookState next = state();
         next.search = search->text;
         emitState(next);

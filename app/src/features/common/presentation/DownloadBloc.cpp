@@ -57,7 +57,7 @@ QCoro::Task<> DownloadBloc::onEvent(DownloadEvent event) {
         // Built before the wait: GCC 12 mishandles aggregate temporaries in co_await.
         AddToQueue adding{check->url, check->bookId, check->fileSize, {}, false};
         co_await addToQueue(std::move(adding));
-    } else if (auto* started = std::get_if<DownloadStarted>(&event)) {
+    } else if (auto* started = std::get_if<download_event::DownloadStarted>(&event)) {
         if (started->onDone)
             onDone_[started->model.url].push_back(std::move(started->onDone));
         DownloadState next = state();

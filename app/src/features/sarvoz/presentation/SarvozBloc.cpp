@@ -46,7 +46,7 @@ QString SarvozBloc::highlightQuery() const {
 
 QCoro::Task<> SarvozBloc::onEvent(SarvozEvent event) {
     SarvozState next = state();
-    if (std::holds_alternative<Started>(event)) {
+    if (std::holds_alternative<sarvoz_event::Started>(event)) {
         co_await started();
         co_return;
     }
