@@ -19,8 +19,8 @@ Rectangle {
         fallback: Component {
             Image {
                 fillMode: Image.PreserveAspectCrop
-                source: Theme.night ? "qrc:/assets/images/no_photo_audios_night.png"
-                                    : "qrc:/assets/images/no_photo_audios.png"
+                source: Theme.night ? "image://asset/no_photo_audios_night.png"
+                                    : "image://asset/no_photo_audios.png"
             }
         }
     }

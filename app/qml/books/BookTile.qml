@@ -68,8 +68,8 @@ Item {
                                 height: 156
                                 fillMode: Image.PreserveAspectFit
                                 smooth: true
-                                source: Theme.night ? "qrc:/assets/images/no_photo_books_night.png"
-                                                    : "qrc:/assets/images/no_photo_books.png"
+                                source: Theme.night ? "image://asset/no_photo_books_night.png"
+                                                    : "image://asset/no_photo_books.png"
                             }
                         }
                     }

@@ -32,7 +32,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 48
             height: 54
-            source: "qrc:/assets/images/path.png"
+            source: "image://asset/path.png"
             sourceSize.width: 144
             sourceSize.height: 162
             smooth: true

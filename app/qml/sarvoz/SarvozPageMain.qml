@@ -16,9 +16,9 @@ PageWithTitle {
 
     // The maker's other applications: each opens the web site's downloads page.
     readonly property var otherApplications: [
-        { name: "Varaqon Kids", image: "qrc:/assets/images/app_kids.svg" },
-        { name: "Varaqon Audio", image: "qrc:/assets/images/app_audio.svg" },
-        { name: "Varaqon Kitobxon", image: "qrc:/assets/images/app_bookshelf.svg" }
+        { name: "Varaqon Kids", image: "image://asset/app_kids.svg" },
+        { name: "Varaqon Audio", image: "image://asset/app_audio.svg" },
+        { name: "Varaqon Kitobxon", image: "image://asset/app_bookshelf.svg" }
     ]
 
     function openAbout() { AppNavigator.push(aboutPage) }
@@ -52,7 +52,7 @@ PageWithTitle {
                     objectName: "sarvozPortrait"
                     width: 320
                     height: 342
-                    source: "qrc:/assets/images/sarvoz.jpg"
+                    source: "image://asset/sarvoz.jpg"
                     sourceSize.width: 640
                     sourceSize.height: 684
                     fillMode: Image.PreserveAspectCrop

@@ -28,6 +28,7 @@
 #include "features/common/presentation/AppSnackBar.h"
 #include "features/common/presentation/DownloadBloc.h"
 #include "features/common/presentation/NetworkBloc.h"
+#include "features/common/presentation/AssetImageProvider.h"
 #include "features/common/presentation/SvgIconProvider.h"
 #include "features/navigator/presentation/HeaderSearch.h"
 #include "features/navigator/presentation/NavigationBarModel.h"
@@ -205,6 +206,7 @@ void AppRoot::install(QQmlEngine& engine) {
     if (registry_.isRegistered<PaymentsBloc>())
         EngineObjects::provide(engine, qobject_cast<PaymentChecks*>(fromRegistry<PaymentsBloc>()));
     engine.addImageProvider(SvgIconProvider::kProviderId, new SvgIconProvider());
+    engine.addImageProvider(AssetImageProvider::kProviderId, new AssetImageProvider());
     engine.addImageProvider(AppImageProvider::kProviderId, new AppImageProvider(imageLoader_));
 }
 

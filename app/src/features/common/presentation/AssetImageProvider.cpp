@@ -1,0 +1,48 @@
+#include "features/common/presentation/AssetImageProvider.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "utils/FileService.h"
+
+namespace {
+
+// The size to read at: the requested width or height, or both as a box to fit in, with the
+// picture's proportions kept; the picture's own size when nothing is requested.
+QSize readSize(const QSize& original, const QSize& requested) {
+    if (original.isEmpty())
+        return {};
+    const bool width = requested.width() > 0;
+    const bool height = requested.height() > 0;
+    if (width && height)
+        return original.scaled(requested, Qt::KeepAspectRatio);
+    if (width)
+        return original.scaled(requested.width(), original.height() * requested.width(),
+                               Qt::KeepAspectRatio);
+    if (height)
+        return original.scaled(original.width() * requested.height(), requested.height(),
+                               Qt::KeepAspectRatio);
+    return original;
+}
+
+}  // namespace
+
+QImage AssetImageProvider::requestImage(const QString& id, QSize* size,
+                                        const QSize& requestedSize) {
+    if (size)
+        *size = QSize();
+    if (!FileService::staysInFolder(id))
+        return {};
+    // Named by its suffix and not detected: detection asks every installed plugin, and so
+    // does a format that is built in (PNG) unless detection is off.
+    QImageReader reader(kImageFolder + id, QFileInfo(id).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QSize original = reader.size();
+    const QSize target = readSize(original, requestedSize);
+    if (target.isValid() && target != original)
+        reader.setScaledSize(target);
+    QImage image = reader.read();
+    if (size && !image.isNull())
+        *size = original;
+    return image;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QQuickImageProvider>
+
+// The program's pictures: "image://asset/<file>" is assets/images/<file>, read by the image
+// format its suffix names, at the requested size with its proportions kept.
+//
+// Qt Quick reads a picture given by a qrc: address only after asking which image formats exist,
+// and that loads every image format plugin installed (about ten, with their libraries) before
+// the first frame. Through this provider only the plugin of the picture's own format is loaded.
+class AssetImageProvider : public QQuickImageProvider {
+public:
+    static inline const QString kProviderId = QStringLiteral("asset");
+    static inline const QString kImageFolder = QStringLiteral(":/assets/images/");
+
+    AssetImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    // A null image for a file that is not in the folder or cannot be read.
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
