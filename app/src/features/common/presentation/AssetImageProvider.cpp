@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <limits>
 
 #include "utils/FileService.h"
 
@@ -12,17 +13,12 @@ namespace {
 QSize readSize(const QSize& original, const QSize& requested) {
     if (original.isEmpty())
         return {};
-    const bool width = requested.width() > 0;
-    const bool height = requested.height() > 0;
-    if (width && height)
-        return original.scaled(requested, Qt::KeepAspectRatio);
-    if (width)
-        return original.scaled(requested.width(), original.height() * requested.width(),
-                               Qt::KeepAspectRatio);
-    if (height)
-        return original.scaled(original.width() * requested.height(), requested.height(),
-                               Qt::KeepAspectRatio);
-    return original;
+    if (requested.width() <= 0 && requested.height() <= 0)
+        return original;
+    constexpr int kUnbounded = std::numeric_limits<int>::max();
+    return original.scaled(requested.width() > 0 ? requested.width() : kUnbounded,
+                           requested.height() > 0 ? requested.height() : kUnbounded,
+                           Qt::KeepAspectRatio);
 }
 
 }  // namespace
