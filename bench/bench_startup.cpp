@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -160,15 +161,18 @@ double timeToFirstFrame(const QString& program, const QStringList& args,
     QElapsedTimer clock;
     clock.start();
     process->start(program, args);
+    // Blocking reads: a polling loop here would take one of the machine's cores from the
+    // program being timed.
     QByteArray output;
-    const bool seen = waitUntil(
-        [&] {
-            output += process->readAllStandardOutput();
-            return output.contains("first-frame") || process->state() == QProcess::NotRunning;
-        },
-        60000);
+    QDeadlineTimer deadline(60000);
+    while (!output.contains("first-frame") && process->state() != QProcess::NotRunning &&
+           !deadline.hasExpired()) {
+        process->waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+        output += process->readAllStandardOutput();
+    }
+    const bool seen = output.contains("first-frame");
     const double ms = clock.nsecsElapsed() / 1e6;
-    if (!seen || !output.contains("first-frame")) {
+    if (!seen) {
         process->kill();
         process->waitForFinished();
         return -1;
