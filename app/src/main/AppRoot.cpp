@@ -172,8 +172,7 @@ void AppRoot::listenToSignIn() {
 }
 
 void AppRoot::install(QQmlEngine& engine) {
-    // The screens' modules are compiled into the library under qrc:/qt/qml.
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImportPath(kModuleImportPath);
     EngineObjects::provide(engine, this);
     EngineObjects::provide(engine, theme_);
     EngineObjects::provide(engine, themeBloc_);

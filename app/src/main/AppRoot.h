@@ -61,6 +61,8 @@ public:
 
     // The root screen, in the module Varaqon.Shell.
     static inline const QUrl kRootQmlUrl{QStringLiteral("qrc:/qt/qml/Varaqon/Shell/AppRoot.qml")};
+    // Where the screens' modules are compiled into the library.
+    static inline const QString kModuleImportPath{QStringLiteral("qrc:/qt/qml")};
 
     explicit AppRoot(ServiceLocator& registry, WindowControls* windowControls = nullptr,
                      QObject* parent = nullptr);

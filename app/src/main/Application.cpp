@@ -45,15 +45,35 @@ Application::Application(PlatformServices services, QObject* parent)
       services_(services),
       legacyCleanup_(std::make_unique<LegacyCleanup>(SystemClock::instance())) {}
 
-Application::~Application() = default;
+Application::~Application() {
+    waitForFontDatabase();
+}
 
 void Application::start() {
     // Sleeps still pending as the program quits end there, so that no waiting coroutine
     // outlives the event loop.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, this,
-                     [] { SystemClock::instance().stop(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        SystemClock::instance().stop();
+        waitForFontDatabase();
+    });
+    startLoadingAhead();
     // Detached: the sequence continues on the event loop the host is about to run.
     QTimer::singleShot(0, this, [this] { runStartUpSequence(); });
+}
+
+void Application::startLoadingAhead() {
+    // While this thread opens the stores, the engine's loader thread loads the root's screens
+    // and a thread of its own fills the font database; the root is made as they finish. The
+    // root's own component later takes the loaded types from the engine's cache.
+    QQmlEngine* engine = services_.engine;
+    engine->addImportPath(AppRoot::kModuleImportPath);
+    rootAhead_ = new QQmlComponent(engine, AppRoot::kRootQmlUrl, QQmlComponent::Asynchronous, this);
+    fontDatabaseAhead_ = std::thread([] { QFontDatabase::families(); });
+}
+
+void Application::waitForFontDatabase() {
+    if (fontDatabaseAhead_.joinable())
+        fontDatabaseAhead_.join();
 }
 
 QCoro::Task<> Application::runStartUpSequence() {
@@ -145,6 +165,7 @@ void Application::reportFirstFrameWhenAsked() {
 }
 
 void Application::registerFonts() {
+    waitForFontDatabase();
     QFont font(QStringLiteral("Inter"));
     font.setPixelSize(14);
     QGuiApplication::setFont(font);
@@ -217,6 +238,7 @@ bool Application::mountApplicationRoot() {
     connect(content, &QQuickItem::heightChanged, item, fit);
     fit();
     root_ = item;
+    delete rootAhead_;
     return true;
 }
 

@@ -4,11 +4,13 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <thread>
 
 #include "platform/PlatformServices.h"
 
 class AppRoot;
 class LegacyCleanup;
+class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 class WindowControls;
@@ -24,6 +26,8 @@ public:
     void start();
 
 private:
+    void startLoadingAhead();
+    void waitForFontDatabase();
     QCoro::Task<> runStartUpSequence();
     void applyStartLocaleOverride();
     QCoro::Task<> countThisStart();
@@ -43,4 +47,6 @@ private:
     WindowControls* windowControls_ = nullptr;
     AppRoot* appRoot_ = nullptr;
     std::unique_ptr<LegacyCleanup> legacyCleanup_;
+    QPointer<QQmlComponent> rootAhead_;
+    std::thread fontDatabaseAhead_;
 };
