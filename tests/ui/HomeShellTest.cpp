@@ -235,8 +235,9 @@ TEST_F(HomeShell, ThemeButtonTwiceRestoresTheThemeAndTheSetting) {
 TEST_F(HomeShell, ChosenLanguageIsShownAtOnceAndKeptForTheNextStart) {
     mount();
     EXPECT_EQ(Localization::instance().locale(), QStringLiteral("uz_UZ"));
-    QObject* menu = object("languageMenu");
     click(item("languageSwitch"));
+    QObject* menu = object("languageMenu");
+    ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
     snapshot(QStringLiteral("language-menu"));
     QQuickItem* current = item("languageEntry_uz_UZ");

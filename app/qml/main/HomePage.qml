@@ -5,9 +5,9 @@ import Varaqon.Catalogue
 import Varaqon.Core
 
 // The home screen: the navigation panel on the left; on the right the header, the selected
-// page and the mini player bar. The dialogs that are closed at start (about, book page, account
-// dialogs) and the screenshot scenes are made when first needed, so that their files are not
-// loaded before the first frame.
+// page and the mini player bar. The dialogs and menus that are closed at start (about, book
+// page, account dialogs, user menu, shop restriction) and the screenshot scenes are made when
+// first needed, so that they cost nothing before the first frame.
 Item {
     id: home
     objectName: "homePage"
@@ -17,7 +17,7 @@ Item {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         onAboutRequested: home.openDialog(aboutDialog)
         onLogoutRequested: home.accountDialogs().openLogoutQuestion()
-        onOnlySarvozToggled: sarvozChoice.open()
+        onOnlySarvozToggled: home.openDialog(sarvozChoice)
     }
 
     Item {
@@ -30,7 +30,7 @@ Item {
             // The sign-in dialog (signed out) or the user menu (signed in) opens from here.
             onUserButtonTapped: {
                 if (AuthBloc && AuthBloc.signedIn)
-                    userMenu.open()
+                    home.userMenu().open()
                 else
                     home.accountDialogs().openLogin()
             }
@@ -77,11 +77,16 @@ Item {
         source: "qrc:/qt/qml/Varaqon/Account/AccountDialogs.qml"
     }
 
-    UserSettingsPopupContent {
-        id: userMenu
-        onChangeUsernameChosen: home.accountDialogs().openChangeUsername()
-        onDeleteChosen: home.accountDialogs().openDeleteQuestion()
-        onLogoutChosen: home.accountDialogs().openLogoutQuestion()
+    Loader {
+        id: userMenuLoader
+        active: false
+        sourceComponent: Component { UserSettingsPopupContent {} }
+    }
+    Connections {
+        target: userMenuLoader.item as UserSettingsPopupContent
+        function onChangeUsernameChosen() { home.accountDialogs().openChangeUsername() }
+        function onDeleteChosen() { home.accountDialogs().openDeleteQuestion() }
+        function onLogoutChosen() { home.accountDialogs().openLogoutQuestion() }
     }
 
     // Makes the dialog of `loader` if it is not made yet, and opens it.
@@ -89,6 +94,11 @@ Item {
         loader.active = true
         const dialog = loader.item as AppDialog
         dialog.open()
+    }
+
+    function userMenu() {
+        userMenuLoader.active = true
+        return userMenuLoader.item as UserSettingsPopupContent
     }
 
     function accountDialogs() {
@@ -137,7 +147,7 @@ Item {
         case "about": home.openDialog(aboutDialog); break
         case "logout": home.accountDialogs().openLogoutQuestion(); break
         case "languages": header.openLanguageMenu(); break
-        case "sarvoz-choice": sarvozChoice.open(); break
+        case "sarvoz-choice": home.openDialog(sarvozChoice); break
         case "message": SnackBar.showFailure(qsTr("toast.no_internet")); break
         case "signed-in": break
         case "login": home.accountDialogs().openLogin(); break
@@ -155,7 +165,7 @@ Item {
         case "reset-password": home.accountDialogs().openResetPassword(); break
         case "change-username": home.accountDialogs().openChangeUsername(); break
         case "delete-account": home.accountDialogs().openDeleteQuestion(); break
-        case "user-menu": userMenu.open(); break
+        case "user-menu": home.userMenu().open(); break
         case "social-waiting": home.accountDialogs().openSocialWaiting("google", "screenshot"); break
         default:
             if (!(scenes.item as ShellScenes).show(scene))
@@ -163,10 +173,15 @@ Item {
         }
     }
 
-    AppDialog {
+    Loader {
         id: sarvozChoice
-        objectName: "sarvozChoice"
-        dialogWidth: 460
-        dialogContent: SelectingSarvozOrOthers {}
+        active: false
+        sourceComponent: Component {
+            AppDialog {
+                objectName: "sarvozChoice"
+                dialogWidth: 460
+                dialogContent: SelectingSarvozOrOthers {}
+            }
+        }
     }
 }

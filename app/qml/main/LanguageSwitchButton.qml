@@ -5,8 +5,7 @@ import Varaqon.Common
 import Varaqon.Core
 
 // The language switch: a globe, the first three letters of the current language and a down
-// arrow. Its menu lists Uzbek (Cyrillic), Uzbek (Latin) and Russian; the current language is
-// green and cannot be chosen.
+// arrow, opening the language menu (LanguageMenu).
 Rectangle {
     id: button
     objectName: "languageSwitch"
@@ -18,16 +17,28 @@ Rectangle {
     border.width: 1
     border.color: Theme.divider
 
-    function openMenu() { menu.open() }
+    readonly property Popup menu: menuLoader.item as Popup
+    readonly property bool menuShown: menu ? menu.visible : false
+
+    function openMenu() {
+        menuLoader.active = true
+        button.menu.open()
+    }
+    function toggleMenu() {
+        if (button.menuShown)
+            button.menu.close()
+        else
+            button.openMenu()
+    }
 
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: qsTr("profile.language") + ": " + LanguageSwitch.shortName
-    Accessible.onPressAction: menu.visible ? menu.close() : menu.open()
+    Accessible.onPressAction: button.toggleMenu()
 
     Rectangle {
         anchors.fill: parent
         radius: parent.radius
-        color: mouse.containsMouse || menu.visible ? Theme.hover : "transparent"
+        color: mouse.containsMouse || button.menuShown ? Theme.hover : "transparent"
     }
 
     Row {
@@ -51,7 +62,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron-down.svg"
             size: 16
-            rotation: menu.visible ? 180 : 0
+            rotation: button.menuShown ? 180 : 0
             Behavior on rotation { NumberAnimation { duration: 150 } }
         }
     }
@@ -61,79 +72,18 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: menu.visible ? menu.close() : menu.open()
+        onClicked: button.toggleMenu()
     }
 
-    ToolTip.visible: mouse.containsMouse && !menu.visible
+    ToolTip.visible: mouse.containsMouse && !button.menuShown
     ToolTip.delay: 600
     ToolTip.text: qsTr("profile.language")
 
-    Popup {
-        id: menu
-        objectName: "languageMenu"
-        y: button.height + 6
-        x: button.width - width
-        width: 188
-        padding: 6
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-
-        background: Rectangle {
-            radius: 10
-            color: Theme.panel
-            border.width: 1
-            border.color: Theme.divider
-        }
-
-        // A child rather than the contentItem, which is deferred and takes no ids.
-        Column {
-            spacing: 2
-            Repeater {
-                model: LanguageSwitch.entries
-                delegate: Rectangle {
-                    id: languageEntry
-                    // {locale, name, current}
-                    required property var modelData
-                    readonly property string locale: modelData.locale
-                    readonly property bool current: modelData.current
-
-                    objectName: "languageEntry_" + locale
-                    Accessible.role: Accessible.MenuItem
-                    Accessible.name: modelData.name
-                    Accessible.checkable: true
-                    Accessible.checked: current
-                    Accessible.onPressAction: if (!current) { menu.close(); LanguageSwitch.choose(locale) }
-                    width: 176
-                    height: 40
-                    radius: 6
-                    color: !current && entryMouse.containsMouse ? Theme.hover : "transparent"
-
-                    Text {
-                        anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-                        text: languageEntry.modelData.name
-                        color: parent.current ? Theme.green : Theme.text
-                        font.pixelSize: 15
-                        font.weight: parent.current ? Font.DemiBold : Font.Normal
-                    }
-                    SvgIcon {
-                        visible: parent.current
-                        anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-                        name: "check.svg"
-                        size: 18
-                        color: Theme.green
-                    }
-                    MouseArea {
-                        id: entryMouse
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        enabled: !parent.current
-                        cursorShape: parent.current ? Qt.ArrowCursor : Qt.PointingHandCursor
-                        onClicked: {
-                            menu.close()
-                            LanguageSwitch.choose(languageEntry.locale)
-                        }
-                    }
-                }
-            }
-        }
+    // Made at its first opening; it covers the switch, which is the menu's parent.
+    Loader {
+        id: menuLoader
+        anchors.fill: parent
+        active: false
+        source: "qrc:/qt/qml/Varaqon/Shell/LanguageMenu.qml"
     }
 }
