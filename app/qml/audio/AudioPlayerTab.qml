@@ -33,10 +33,12 @@ Rectangle {
         id: controls
         anchors.fill: parent
         active: bar.shown || bar.controlsMade
-        sourceComponent: AudioPlayerTabControls {}
+        // Named by its file, so that its types load with it, not with the program.
+        source: "qrc:/qt/qml/Varaqon/Catalogue/AudioPlayerTabControls.qml"
     }
     Connections {
-        target: controls.item as AudioPlayerTabControls
+        target: controls.item
+        ignoreUnknownSignals: true
         function onDetailsRequested() { bar.openDetails() }
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
+import QtQuick.Templates as T
 import Varaqon.Account
-import Varaqon.Common
 import Varaqon.Catalogue
 import Varaqon.Core
 
@@ -80,10 +80,11 @@ Item {
     Loader {
         id: userMenuLoader
         active: false
-        sourceComponent: Component { UserSettingsPopupContent {} }
+        source: "qrc:/qt/qml/Varaqon/Shell/UserSettingsPopupContent.qml"
     }
     Connections {
-        target: userMenuLoader.item as UserSettingsPopupContent
+        target: userMenuLoader.item
+        ignoreUnknownSignals: true
         function onChangeUsernameChosen() { home.accountDialogs().openChangeUsername() }
         function onDeleteChosen() { home.accountDialogs().openDeleteQuestion() }
         function onLogoutChosen() { home.accountDialogs().openLogoutQuestion() }
@@ -92,13 +93,13 @@ Item {
     // Makes the dialog of `loader` if it is not made yet, and opens it.
     function openDialog(loader: Loader) {
         loader.active = true
-        const dialog = loader.item as AppDialog
+        const dialog = loader.item as T.Popup
         dialog.open()
     }
 
     function userMenu() {
         userMenuLoader.active = true
-        return userMenuLoader.item as UserSettingsPopupContent
+        return userMenuLoader.item as T.Popup
     }
 
     function accountDialogs() {
@@ -176,12 +177,6 @@ Item {
     Loader {
         id: sarvozChoice
         active: false
-        sourceComponent: Component {
-            AppDialog {
-                objectName: "sarvozChoice"
-                dialogWidth: 460
-                dialogContent: SelectingSarvozOrOthers {}
-            }
-        }
+        source: "qrc:/qt/qml/Varaqon/Shell/SarvozChoiceDialog.qml"
     }
 }

@@ -7,7 +7,9 @@ import Varaqon.Core
 PageWithTitle {
     id: page
     objectName: audios ? "sarvozAudiosPage" : "sarvozBooksPage"
-    property bool audios: false
+    // The author's audiobooks when SarvozBloc asks for them, else the e-books.
+    property bool audios: SarvozBloc !== null
+                          && SarvozBloc.pageEnum === SarvozPageEnum.SarvozPageEnum.audios
 
     SarvozBooks { id: featured }
 

@@ -34,32 +34,22 @@ Item {
             width: section.width
             height: section.height
             enabled: SarvozPages.page === 1
-            sourceComponent: {
-                switch (SarvozBloc ? SarvozBloc.pageEnum : SarvozPageEnum.SarvozPageEnum.sarvozAbout) {
-                case SarvozPageEnum.SarvozPageEnum.readingSystem: return readingSystem
-                case SarvozPageEnum.SarvozPageEnum.books: return bookGrid
-                case SarvozPageEnum.SarvozPageEnum.audios: return bookGrid
-                case SarvozPageEnum.SarvozPageEnum.allBooks: return allBooks
-                default: return null
+            // The pages are named by their files, so that their types load when first shown.
+            readonly property int view: SarvozBloc ? SarvozBloc.pageEnum
+                                                   : SarvozPageEnum.SarvozPageEnum.sarvozAbout
+            source: {
+                switch (second.view) {
+                case SarvozPageEnum.SarvozPageEnum.readingSystem:
+                    return "qrc:/qt/qml/Varaqon/Catalogue/ReadingSystemPage.qml"
+                case SarvozPageEnum.SarvozPageEnum.books:
+                case SarvozPageEnum.SarvozPageEnum.audios:
+                    return "qrc:/qt/qml/Varaqon/Catalogue/SarvozBookGrid.qml"
+                case SarvozPageEnum.SarvozPageEnum.allBooks:
+                    return "qrc:/qt/qml/Varaqon/Catalogue/SarvozAllBooks.qml"
+                default:
+                    return ""
                 }
             }
         }
-    }
-
-    Component {
-        id: readingSystem
-        ReadingSystemPage {}
-    }
-
-    Component {
-        id: bookGrid
-        SarvozBookGrid {
-            audios: SarvozBloc !== null && SarvozBloc.pageEnum === SarvozPageEnum.SarvozPageEnum.audios
-        }
-    }
-
-    Component {
-        id: allBooks
-        SarvozAllBooks {}
     }
 }

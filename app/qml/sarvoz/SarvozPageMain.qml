@@ -21,7 +21,7 @@ PageWithTitle {
         { name: "Varaqon Kitobxon", image: "image://asset/app_bookshelf.svg" }
     ]
 
-    function openAbout() { AppNavigator.push(aboutPage) }
+    function openAbout() { AppNavigator.push("qrc:/qt/qml/Varaqon/Catalogue/SarvozAboutPage.qml") }
 
     function showView(view) {
         SarvozBloc.changePage(view)
@@ -194,10 +194,5 @@ PageWithTitle {
                 }
             }
         }
-    }
-
-    Component {
-        id: aboutPage
-        SarvozAboutPage {}
     }
 }
