@@ -171,7 +171,7 @@ void AppRoot::listenToSignIn() {
     });
 }
 
-void AppRoot::install(QQmlEngine& engine) {
+void AppRoot::install(QQmlEngine& engine, ImageWarmUp* imageWarmUp) {
     engine.addImportPath(kModuleImportPath);
     EngineObjects::provide(engine, this);
     EngineObjects::provide(engine, theme_);
@@ -204,8 +204,8 @@ void AppRoot::install(QQmlEngine& engine) {
     EngineObjects::provide(engine, fromRegistry<AudioLocalDataSource>());
     if (registry_.isRegistered<PaymentsBloc>())
         EngineObjects::provide(engine, qobject_cast<PaymentChecks*>(fromRegistry<PaymentsBloc>()));
-    engine.addImageProvider(SvgIconProvider::kProviderId, new SvgIconProvider());
-    engine.addImageProvider(AssetImageProvider::kProviderId, new AssetImageProvider());
+    engine.addImageProvider(SvgIconProvider::kProviderId, new SvgIconProvider(imageWarmUp));
+    engine.addImageProvider(AssetImageProvider::kProviderId, new AssetImageProvider(imageWarmUp));
     engine.addImageProvider(AppImageProvider::kProviderId, new AppImageProvider(imageLoader_));
 }
 

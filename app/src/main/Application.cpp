@@ -1,6 +1,7 @@
 #include "main/Application.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -25,6 +26,9 @@
 #include "core/usecases/Clock.h"
 #include "features/common/data/TgLogDataSource.h"
 #include "features/common/presentation/AppSnackBar.h"
+#include "features/common/presentation/AssetImageProvider.h"
+#include "features/common/presentation/ImageWarmUp.h"
+#include "features/common/presentation/SvgIconProvider.h"
 #include "features/navigator/presentation/NavigationBloc.h"
 #include "features/updater/data/LegacyCleanup.h"
 #include "main/AppRoot.h"
@@ -55,6 +59,8 @@ void Application::start() {
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         SystemClock::instance().stop();
         waitForFontDatabase();
+        if (imageWarmUp_)
+            imageWarmUp_->stop();
     });
     startLoadingAhead();
     // Detached: the sequence continues on the event loop the host is about to run.
@@ -76,10 +82,21 @@ void Application::waitForFontDatabase() {
         fontDatabaseAhead_.join();
 }
 
+void Application::startImageWarmUp() {
+    // The list of pictures lives with the program's other support files.
+    const QString list = QDir(FileService::instance().supportDirectory())
+                             .filePath(QStringLiteral("start-up-pictures"));
+    imageWarmUp_ = std::make_unique<ImageWarmUp>(list);
+    imageWarmUp_->addProvider(SvgIconProvider::kProviderId, &SvgIconProvider::draw);
+    imageWarmUp_->addProvider(AssetImageProvider::kProviderId, &AssetImageProvider::draw);
+    imageWarmUp_->start();
+}
+
 QCoro::Task<> Application::runStartUpSequence() {
     try {
         FileService& files = FileService::instance();
         co_await files.init();
+        startImageWarmUp();
         co_await HiveService::init(files.storeDirectory(), *services_.credentialStore);
         setUpLocator(ServiceLocator::global(), services_);
         Localization::instance().init(services_.localePreference);
@@ -210,7 +227,7 @@ bool Application::mountApplicationRoot() {
     installTranslator(engine);
     windowControls_ = new WindowControls(services_.windowFrameKit, services_.window, this);
     appRoot_ = new AppRoot(ServiceLocator::global(), windowControls_, this);
-    appRoot_->install(*engine);
+    appRoot_->install(*engine, imageWarmUp_.get());
     appRoot_->start();
     applyStartPageAndTheme();
 
@@ -239,6 +256,8 @@ bool Application::mountApplicationRoot() {
     fit();
     root_ = item;
     delete rootAhead_;
+    if (imageWarmUp_)
+        imageWarmUp_->finish();
     return true;
 }
 

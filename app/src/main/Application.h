@@ -9,6 +9,7 @@
 #include "platform/PlatformServices.h"
 
 class AppRoot;
+class ImageWarmUp;
 class LegacyCleanup;
 class QQmlComponent;
 class QQmlEngine;
@@ -28,6 +29,7 @@ public:
 private:
     void startLoadingAhead();
     void waitForFontDatabase();
+    void startImageWarmUp();
     QCoro::Task<> runStartUpSequence();
     void applyStartLocaleOverride();
     QCoro::Task<> countThisStart();
@@ -49,4 +51,5 @@ private:
     std::unique_ptr<LegacyCleanup> legacyCleanup_;
     QPointer<QQmlComponent> rootAhead_;
     std::thread fontDatabaseAhead_;
+    std::unique_ptr<ImageWarmUp> imageWarmUp_;
 };

@@ -25,8 +25,10 @@ QSize readSize(const QSize& original, const QSize& requested) {
 
 QImage AssetImageProvider::requestImage(const QString& id, QSize* size,
                                         const QSize& requestedSize) {
-    if (size)
-        *size = QSize();
+    return ImageWarmUp::answer(warmUp_, kProviderId, id, size, requestedSize, &draw);
+}
+
+ImageWarmUp::Drawn AssetImageProvider::draw(const QString& id, const QSize& requestedSize) {
     if (!FileService::staysInFolder(id))
         return {};
     // Named by its suffix and not detected: detection asks every installed plugin, and so
@@ -38,7 +40,7 @@ QImage AssetImageProvider::requestImage(const QString& id, QSize* size,
     if (target.isValid() && target != original)
         reader.setScaledSize(target);
     QImage image = reader.read();
-    if (size && !image.isNull())
-        *size = original;
-    return image;
+    if (image.isNull())
+        return {};
+    return {image, original};
 }

@@ -2,6 +2,8 @@
 
 #include <QQuickImageProvider>
 
+#include "features/common/presentation/ImageWarmUp.h"
+
 // The program's pictures: "image://asset/<file>" is assets/images/<file>, read by the image
 // format its suffix names, at the requested size with its proportions kept.
 //
@@ -13,8 +15,16 @@ public:
     static inline const QString kProviderId = QStringLiteral("asset");
     static inline const QString kImageFolder = QStringLiteral(":/assets/images/");
 
-    AssetImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    // With `warmUp`, pictures drawn ahead at start are taken from it.
+    explicit AssetImageProvider(ImageWarmUp* warmUp = nullptr)
+        : QQuickImageProvider(QQuickImageProvider::Image), warmUp_(warmUp) {}
 
     // A null image for a file that is not in the folder or cannot be read.
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+    // Reads a picture; safe on any thread.
+    static ImageWarmUp::Drawn draw(const QString& id, const QSize& requestedSize);
+
+private:
+    ImageWarmUp* warmUp_;
 };

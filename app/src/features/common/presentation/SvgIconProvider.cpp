@@ -25,22 +25,25 @@ QByteArray SvgIconProvider::tintedSvg(const QString& file, const QColor& color) 
 }
 
 QImage SvgIconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    return ImageWarmUp::answer(warmUp_, kProviderId, id, size, requestedSize, &draw);
+}
+
+ImageWarmUp::Drawn SvgIconProvider::draw(const QString& id, const QSize& requestedSize) {
     const QString colorText = id.section(QLatin1Char('/'), 0, 0);
     const QString file = id.section(QLatin1Char('/'), 1);
     const QColor color(QLatin1Char('#') + colorText);
     const QSize target(requestedSize.width() > 0 ? requestedSize.width() : kDefaultSize,
                        requestedSize.height() > 0 ? requestedSize.height() : kDefaultSize);
-    if (size)
-        *size = target;
     QImage image(target, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QSvgRenderer renderer(tintedSvg(file, color.isValid() ? color : QColor(Qt::black)));
     if (!renderer.isValid())
-        return image;
+        return {image, target};
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     // A translucent colour fades the whole icon, strokes and fills alike.
     painter.setOpacity(color.isValid() ? color.alphaF() : 1.0);
     renderer.render(&painter);
-    return image;
+    painter.end();
+    return {image, target};
 }
