@@ -7,6 +7,7 @@
 #include "AsyncTest.h"
 #include "StorageTestSupport.h"
 #include "core/storage/BoxDamagedError.h"
+#include "core/storage/BoxFields.h"
 #include "core/storage/BoxStore.h"
 
 namespace box_store_test {
@@ -245,6 +246,25 @@ TEST_F(BoxStoreTest, OpeningFailsClearlyAndTellsDamageFromTheRest) {
             EXPECT_EQ(allFileBytes(dir.path()), before) << c.name;
         }
     }
+}
+
+// Text and bytes split into chunks (indefinite-length CBOR strings) read as one, and an empty
+// text stays empty.
+TEST(BoxFieldsDecode, ChunkedAndEmptyStringsReadWhole) {
+    // Built by hand: {0: (_ "Ўтган ", "кунлар"), 1: (_ h'0102', h'03'), 2: ""}
+    const QByteArray text0 = QStringLiteral("Ўтган ").toUtf8();
+    const QByteArray text1 = QStringLiteral("кунлар").toUtf8();
+    QByteArray record("\xa3", 1);
+    record += QByteArray("\x00\x7f", 2);
+    record += char(0x60 + text0.size()) + text0;
+    record += char(0x60 + text1.size()) + text1;
+    record += QByteArray("\xff", 1);
+    record += QByteArray("\x01\x5f\x42\x01\x02\x41\x03\xff", 8);
+    record += QByteArray("\x02\x60", 2);
+    const BoxFields fields = BoxFields::decode(record, QStringLiteral("box"), BoxKey(1));
+    EXPECT_EQ(fields.requireString(0), QStringLiteral("Ўтган кунлар"));
+    EXPECT_EQ(fields.requireBytes(1), QByteArray("\x01\x02\x03", 3));
+    EXPECT_TRUE(fields.requireString(2).isEmpty());
 }
 
 TEST_F(BoxStoreTest, RecordTypesAreRegisteredOnceBeforeAnyBoxOpens) {

@@ -44,7 +44,11 @@ template <typename Result, typename ReadChunk>
 bool readChunked(ReadChunk readChunk, Result& out) {
     auto chunk = readChunk();
     while (chunk.status == QCborStreamReader::Ok) {
-        out += chunk.data;
+        // Most strings come in one chunk: taken as it is, not copied.
+        if (out.isNull())
+            out = std::move(chunk.data);
+        else
+            out += chunk.data;
         chunk = readChunk();
     }
     return chunk.status == QCborStreamReader::EndOfString;
@@ -263,6 +267,8 @@ BoxFields BoxFields::decode(const QByteArray& stored, QString boxName, BoxKey ke
     QCborStreamReader reader(stored);
     if (!reader.isMap())
         record.failDamaged(QStringLiteral("it is not a field map"));
+    if (reader.isLengthKnown())
+        record.fields_.reserve(static_cast<std::size_t>(std::min<quint64>(reader.length(), 64)));
     reader.enterContainer();
     while (reader.lastError() == QCborError::NoError && reader.hasNext()) {
         if (!reader.isInteger())
