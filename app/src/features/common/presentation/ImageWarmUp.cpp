@@ -126,8 +126,10 @@ void ImageWarmUp::drawAll() {
         lock.unlock();
         Drawn drawn = draw(id, requestedSize);
         lock.relock();
-        pictures_[index].drawn = std::move(drawn);
-        pictures_[index].state = Picture::State::drawn;
+        // Drawn after the first frame, it is no longer wanted.
+        if (recording_)
+            pictures_[index].drawn = std::move(drawn);
+        pictures_[index].state = recording_ ? Picture::State::drawn : Picture::State::taken;
         pictureDrawn_.wakeAll();
     }
 }
