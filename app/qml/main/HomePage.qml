@@ -30,7 +30,7 @@ Item {
             // The sign-in dialog (signed out) or the user menu (signed in) opens from here.
             onUserButtonTapped: {
                 if (AuthBloc && AuthBloc.signedIn)
-                    home.userMenu().open()
+                    home.openDialog(userMenuLoader)
                 else
                     home.accountDialogs().openLogin()
             }
@@ -90,16 +90,11 @@ Item {
         function onLogoutChosen() { home.accountDialogs().openLogoutQuestion() }
     }
 
-    // Makes the dialog of `loader` if it is not made yet, and opens it.
+    // Makes the dialog or menu of `loader` if it is not made yet, and opens it.
     function openDialog(loader: Loader) {
         loader.active = true
         const dialog = loader.item as T.Popup
         dialog.open()
-    }
-
-    function userMenu() {
-        userMenuLoader.active = true
-        return userMenuLoader.item as T.Popup
     }
 
     function accountDialogs() {
@@ -166,7 +161,7 @@ Item {
         case "reset-password": home.accountDialogs().openResetPassword(); break
         case "change-username": home.accountDialogs().openChangeUsername(); break
         case "delete-account": home.accountDialogs().openDeleteQuestion(); break
-        case "user-menu": home.userMenu().open(); break
+        case "user-menu": home.openDialog(userMenuLoader); break
         case "social-waiting": home.accountDialogs().openSocialWaiting("google", "screenshot"); break
         default:
             if (!(scenes.item as ShellScenes).show(scene))

@@ -19,11 +19,6 @@ bool fitsOnALine(const QString& text) {
            !text.contains(QLatin1Char('\n'));
 }
 
-bool sameRequest(const QString& providerA, const QString& idA, const QSize& sizeA,
-                 const QString& providerB, const QString& idB, const QSize& sizeB) {
-    return providerA == providerB && idA == idB && sizeA == sizeB;
-}
-
 }  // namespace
 
 ImageWarmUp::ImageWarmUp(QString listFile) : listFile_(std::move(listFile)) {}
@@ -35,13 +30,17 @@ ImageWarmUp::~ImageWarmUp() {
 void ImageWarmUp::stop() {
     {
         QMutexLocker lock(&mutex_);
-        for (Picture& picture : pictures_) {
-            if (picture.state == Picture::State::waiting)
-                picture.state = Picture::State::taken;
-        }
+        skipWaitingPictures();
     }
     if (drawer_.joinable())
         drawer_.join();
+}
+
+void ImageWarmUp::skipWaitingPictures() {
+    for (Picture& picture : pictures_) {
+        if (picture.state == Picture::State::waiting)
+            picture.state = Picture::State::taken;
+    }
 }
 
 void ImageWarmUp::addProvider(const QString& providerId, Draw draw) {
@@ -141,8 +140,7 @@ std::optional<ImageWarmUp::Drawn> ImageWarmUp::take(const QString& providerId, c
         static_cast<int>(requested_.size()) < kMaxPictures)
         requested_.push_back(request(providerId, id, requestedSize));
     for (Picture& picture : pictures_) {
-        if (!sameRequest(picture.providerId, picture.id, picture.requestedSize, providerId, id,
-                         requestedSize))
+        if (!picture.matches(providerId, id, requestedSize))
             continue;
         // Not drawn yet: the caller draws it itself rather than wait for the pictures before.
         if (picture.state == Picture::State::waiting) {
@@ -174,29 +172,26 @@ QImage ImageWarmUp::answer(ImageWarmUp* warmUp, const QString& providerId, const
 
 void ImageWarmUp::finish() {
     std::vector<Picture> requested;
-    std::vector<Picture> previous;
     {
         QMutexLocker lock(&mutex_);
         if (!recording_)
             return;
         recording_ = false;
         requested = std::move(requested_);
+        skipWaitingPictures();
         for (Picture& picture : pictures_) {
-            if (picture.state == Picture::State::waiting)
-                picture.state = Picture::State::taken;
             if (picture.state == Picture::State::drawn) {
                 picture.state = Picture::State::taken;
                 picture.drawn = Drawn{};
             }
-            previous.push_back(request(picture.providerId, picture.id, picture.requestedSize));
         }
+        const auto sameRequest = [](const Picture& a, const Picture& b) {
+            return a.matches(b.providerId, b.id, b.requestedSize);
+        };
+        if (std::equal(requested.begin(), requested.end(), pictures_.begin(), pictures_.end(),
+                       sameRequest))
+            return;
     }
-    const auto same = [](const Picture& a, const Picture& b) {
-        return sameRequest(a.providerId, a.id, a.requestedSize, b.providerId, b.id,
-                           b.requestedSize);
-    };
-    if (std::equal(requested.begin(), requested.end(), previous.begin(), previous.end(), same))
-        return;
     QByteArray list;
     for (const Picture& picture : requested) {
         list += picture.providerId.toUtf8() + '\t' + picture.id.toUtf8() + '\t' +

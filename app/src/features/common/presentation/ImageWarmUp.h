@@ -64,11 +64,16 @@ private:
         QSize requestedSize;
         enum class State { waiting, drawing, drawn, taken } state = State::waiting;
         Drawn drawn;
+
+        bool matches(const QString& provider, const QString& name, const QSize& size) const {
+            return providerId == provider && id == name && requestedSize == size;
+        }
     };
 
     static Picture request(const QString& providerId, const QString& id, const QSize& size);
     std::vector<Picture> readList() const;
     void drawAll();
+    void skipWaitingPictures();  // with mutex_ held
     const Draw* drawerOf(const QString& providerId) const;
 
     QString listFile_;
