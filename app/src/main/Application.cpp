@@ -40,6 +40,7 @@
 #include "utils/Localization.h"
 
 namespace {
+const QString kArabicFamily = QStringLiteral("Amiri");
 const QString kArabicFontFile =
     QStringLiteral("/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf");
 }  // namespace
@@ -186,11 +187,18 @@ void Application::registerFonts() {
     QFont font(QStringLiteral("Inter"));
     font.setPixelSize(14);
     QGuiApplication::setFont(font);
-    // Arabic passages of the books are set in "MeQuran".
-    const int id = QFontDatabase::addApplicationFont(kArabicFontFile);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (!families.isEmpty())
-        QFont::insertSubstitution(QStringLiteral("MeQuran"), families.first());
+    // Arabic passages of the books are set in "MeQuran", which stands for Amiri. The font is
+    // added from its file only when the system does not know it already: an added font makes
+    // every window lay out all its text anew, with every font loaded again.
+    QString arabicFamily = kArabicFamily;
+    if (!QFontDatabase::hasFamily(arabicFamily)) {
+        const int id = QFontDatabase::addApplicationFont(kArabicFontFile);
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (families.isEmpty())
+            return;
+        arabicFamily = families.first();
+    }
+    QFont::insertSubstitution(QStringLiteral("MeQuran"), arabicFamily);
 }
 
 void Application::installTranslator(QQmlEngine* engine) {
