@@ -27,6 +27,7 @@
 #include "features/common/data/TgLogDataSource.h"
 #include "features/common/presentation/AppSnackBar.h"
 #include "features/common/presentation/AssetImageProvider.h"
+#include "features/common/presentation/FontWarmUp.h"
 #include "features/common/presentation/ImageWarmUp.h"
 #include "features/common/presentation/SvgIconProvider.h"
 #include "features/navigator/presentation/NavigationBloc.h"
@@ -93,6 +94,28 @@ void Application::startImageWarmUp() {
     imageWarmUp_->start();
 }
 
+QCoro::Task<bool> Application::warmUpFonts() {
+    // The list lives with the program's other support files.
+    const QString list =
+        QDir(FileService::instance().supportDirectory()).filePath(QStringLiteral("start-up-fonts"));
+    fontWarmUp_ = std::make_unique<FontWarmUp>(list);
+    const bool completed = co_await fontWarmUp_->warmUp(SystemClock::instance());
+    co_return completed;
+}
+
+void Application::recordFontsAfterFirstFrame() {
+    // The frame may be reported by the render thread; the items are read on this one.
+    const auto once =
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
+    connect(
+        services_.window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            if (root_ && fontWarmUp_)
+                fontWarmUp_->record(root_);
+        },
+        once);
+}
+
 QCoro::Task<> Application::runStartUpSequence() {
     try {
         FileService& files = FileService::instance();
@@ -107,6 +130,11 @@ QCoro::Task<> Application::runStartUpSequence() {
         countThisStart();  // not awaited
         legacyCleanup_->closeAppAndDelete();
         installErrorHooks();
+        registerFonts();
+        // False when the program ends meanwhile; nothing is left to start then.
+        const bool fontsWarmedUp = co_await warmUpFonts();
+        if (!fontsWarmedUp)
+            co_return;
         registerWindowReadyAction();
         if (!mountApplicationRoot()) {
             failStartUp(QStringLiteral("the application root could not be created"));
@@ -141,6 +169,7 @@ void Application::registerWindowReadyAction() {
         if (!root_)
             return;
         reportFirstFrameWhenAsked();
+        recordFontsAfterFirstFrame();
         frameKit->setReadyToShow();
         frameKit->show();
         tellWhenSettingsAreTemporary();
@@ -231,7 +260,6 @@ bool Application::mountApplicationRoot() {
     // in the window's idle time between frames, as with an engine that makes its own window.
     if (engine->incubationController() == nullptr)
         engine->setIncubationController(services_.window->incubationController());
-    registerFonts();
     installTranslator(engine);
     windowControls_ = new WindowControls(services_.windowFrameKit, services_.window, this);
     appRoot_ = new AppRoot(ServiceLocator::global(), windowControls_, this);

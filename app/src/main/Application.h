@@ -9,6 +9,7 @@
 #include "platform/PlatformServices.h"
 
 class AppRoot;
+class FontWarmUp;
 class ImageWarmUp;
 class LegacyCleanup;
 class QQmlComponent;
@@ -30,6 +31,8 @@ private:
     void startLoadingAhead();
     void waitForFontDatabase();
     void startImageWarmUp();
+    QCoro::Task<bool> warmUpFonts();
+    void recordFontsAfterFirstFrame();
     QCoro::Task<> runStartUpSequence();
     void applyStartLocaleOverride();
     QCoro::Task<> countThisStart();
@@ -52,4 +55,5 @@ private:
     QPointer<QQmlComponent> rootAhead_;
     std::thread fontDatabaseAhead_;
     std::unique_ptr<ImageWarmUp> imageWarmUp_;
+    std::unique_ptr<FontWarmUp> fontWarmUp_;
 };
