@@ -114,7 +114,7 @@ TEST(BookModel, PriceAndDiscountRules) {
     const Case cases[] = {{"", "100", false, 0},       {"abc", "9000", false, 0},
                           {"12000", "9000", true, 25}, {"30000", "19999", true, 33},
                           {"9000", "9000", false, 0},  {"9000", "abc", true, 100},
-                          {"inf", "9000", false, 0}};
+                          {"inf", "9000", false, 0},   {" 12000 ", "9000\n", true, 25}};
     for (const Case& c : cases) {
         BookEntity book;
         book.oldPrice = QString::fromLatin1(c.oldPrice);

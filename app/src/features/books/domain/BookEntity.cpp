@@ -1,6 +1,7 @@
 #include "features/books/domain/BookEntity.h"
 
 #include <cmath>
+#include <optional>
 
 bool BookEntity::operator==(const BookEntity& other) const {
     return id == other.id && authorId == other.authorId && categoryId == other.categoryId &&
@@ -29,15 +30,26 @@ BookEntity BookEntity::copyWith(std::optional<bool> newRead, std::optional<qint6
     return copy;
 }
 
+namespace {
+
+// The price in a text, read once; white space around it is ignored, "inf" and "nan" are no
+// prices.
+std::optional<double> parsePrice(const QString& text) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
 double BookEntity::priceValue(const QString& text) {
-    return isPrice(text) ? text.trimmed().toDouble() : 0.0;
+    return parsePrice(text).value_or(0.0);
 }
 
 bool BookEntity::isPrice(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    // "inf" and "nan" are no prices.
-    return ok && std::isfinite(value);
+    return parsePrice(text).has_value();
 }
 
 bool BookEntity::hasDiscount() const {
