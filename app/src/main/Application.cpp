@@ -1,6 +1,7 @@
 #include "main/Application.h"
 
 #include <QCoreApplication>
+#include <QCoroSignal>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -131,10 +132,14 @@ QCoro::Task<> Application::runStartUpSequence() {
         legacyCleanup_->closeAppAndDelete();
         installErrorHooks();
         registerFonts();
+        // The root's blocs start now: their first work (the catalogue's lists) runs on the event
+        // loop while the fonts load and the loader thread finishes the screens' types.
+        startApplicationRoot();
         // False when the program ends meanwhile; nothing is left to start then.
         const bool fontsWarmedUp = co_await warmUpFonts();
         if (!fontsWarmedUp)
             co_return;
+        co_await waitForRootTypes();
         registerWindowReadyAction();
         if (!mountApplicationRoot()) {
             failStartUp(QStringLiteral("the application root could not be created"));
@@ -254,7 +259,7 @@ void Application::applyStartPageAndTheme() {
     }
 }
 
-bool Application::mountApplicationRoot() {
+void Application::startApplicationRoot() {
     QQmlEngine* engine = services_.engine;
     // Objects made asynchronously (the delegates lists keep ready beyond their view) are made
     // in the window's idle time between frames, as with an engine that makes its own window.
@@ -266,7 +271,17 @@ bool Application::mountApplicationRoot() {
     appRoot_->install(*engine, imageWarmUp_.get());
     appRoot_->start();
     applyStartPageAndTheme();
+}
 
+QCoro::Task<> Application::waitForRootTypes() {
+    // The event loop runs meanwhile: the loader thread waits on this thread for each Qt Quick
+    // plug-in it loads, and the blocs started above do their first work.
+    while (rootAhead_ && rootAhead_->isLoading())
+        co_await qCoro(rootAhead_.data(), &QQmlComponent::statusChanged);
+}
+
+bool Application::mountApplicationRoot() {
+    QQmlEngine* engine = services_.engine;
     QQmlComponent component(engine, AppRoot::kRootQmlUrl);
     if (component.isError()) {
         qCCritical(lcStartUp).noquote() << component.errorString();

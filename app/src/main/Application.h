@@ -38,6 +38,8 @@ private:
     QCoro::Task<> countThisStart();
     void installErrorHooks();
     void registerWindowReadyAction();
+    void startApplicationRoot();
+    QCoro::Task<> waitForRootTypes();
     bool mountApplicationRoot();
     void registerFonts();
     void installTranslator(QQmlEngine* engine);
