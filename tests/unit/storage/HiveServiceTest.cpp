@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "AsyncTest.h"
 #include "StorageTestSupport.h"
@@ -108,6 +111,22 @@ TEST_F(HiveServiceTest, AlteredOrSwappedValuesAreDetected) {
         EXPECT_THROW(store.openUntypedBox("secrets", BoxEncryption(key)), BoxDecryptionError)
             << alteration;
     }
+}
+
+// The record boxes are read on a pool thread: they come back owned by the thread that asked,
+// and an error there reaches the caller as it was thrown.
+TEST_F(HiveServiceTest, RecordBoxesReadAsideBelongToTheCallerAndTheirErrorsReachIt) {
+    init();
+    EXPECT_EQ(HiveService::store().box<Track>(HiveService::kBooks).thread(),
+              QThread::currentThread());
+    HiveService::close();
+
+    ASSERT_TRUE(QDir(folder()).removeRecursively());
+    QFile blocker(folder());  // a file where the store's folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_THROW(init(), BoxStoreError);
+    EXPECT_FALSE(HiveService::isInitialized());
 }
 
 TEST_F(HiveServiceTest, InvalidStoredKeyStopsStartUp) {

@@ -37,6 +37,11 @@ void BoxStore::checkCanRegister(std::type_index type, int typeId) const {
         throw BoxStoreError(QStringLiteral("type id %1 is taken already").arg(typeId));
 }
 
+void BoxStore::moveBoxesToThread(QThread* thread) {
+    for (auto& [name, open] : boxes_)
+        open.box->moveToThread(thread);
+}
+
 void BoxStore::openRegisteredBoxes(const QStringList& order) {
     for (const QString& name : order) {
         const auto it = registeredBoxes_.find(name);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +50,9 @@ public:
     template <typename T>
     Box<T>& box(const QString& name) const;
     bool isOpen(const QString& name) const { return boxes_.contains(name); }
+
+    // Hands every open box to `thread`; called on the thread that opened them.
+    void moveBoxesToThread(QThread* thread);
 
     const QString& folder() const { return folder_; }
     QString pathOf(const QString& boxName) const;

@@ -1,9 +1,14 @@
 #include "core/storage/HiveService.h"
 
+#include <QCoro/QCoroFuture>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
+#include <QPromise>
+#include <QThreadPool>
+#include <exception>
 #include <memory>
 
 #include "core/LogCategories.h"
@@ -46,10 +51,11 @@ void HiveService::registerRecordTypes(BoxStore& store) {
 QCoro::Task<> HiveService::init(QString storeFolder, CredentialStore& credentials,
                                 RecordTypes recordTypes) {
     close();
-    auto store = std::make_unique<BoxStore>(QDir::cleanPath(storeFolder));
-    recordTypes(*store);
-    for (const QString& name : kRecordBoxes)
-        openOrSetAside(*store, name, [&] { store->openRegisteredBoxes({name}); });
+    // The record boxes, the whole catalogue among them, are read on a pool thread while this
+    // thread fetches the settings key. This thread also stays free for the UI engine's loader
+    // thread, which waits on it to set up each Qt Quick plug-in it loads at start.
+    QCoro::Task<std::unique_ptr<BoxStore>> opening =
+        openRecordBoxesAside(std::move(storeFolder), std::move(recordTypes));
 
     std::optional<QByteArray> key;
     QString unavailable;
@@ -58,10 +64,47 @@ QCoro::Task<> HiveService::init(QString storeFolder, CredentialStore& credential
     } catch (const CredentialStoreError& error) {
         unavailable = QString::fromUtf8(error.what());
     }
+    std::unique_ptr<BoxStore> store = co_await std::move(opening);
     UntypedBox& settings =
         key ? openSettingsBox(*store, *key) : openTemporarySettings(*store, unavailable);
     openStore() = std::move(store);
     AppPref::attach(&settings);
+}
+
+QCoro::Task<std::unique_ptr<BoxStore>> HiveService::openRecordBoxesAside(QString storeFolder,
+                                                                         RecordTypes recordTypes) {
+    struct Opening {
+        std::unique_ptr<BoxStore> store;
+        std::exception_ptr error;
+        QPromise<void> done;
+    };
+    auto opening = std::make_shared<Opening>();
+    QFuture<void> done = opening->done.future();
+    opening->done.start();
+    QThread* home = QThread::currentThread();
+    QThreadPool::globalInstance()->start([opening, home, storeFolder, recordTypes] {
+        try {
+            opening->store = openRecordBoxes(storeFolder, recordTypes);
+            opening->store->moveBoxesToThread(home);
+        } catch (...) {
+            opening->store.reset();
+            opening->error = std::current_exception();
+        }
+        opening->done.finish();
+    });
+    co_await done;
+    if (opening->error)
+        std::rethrow_exception(opening->error);
+    co_return std::move(opening->store);
+}
+
+std::unique_ptr<BoxStore> HiveService::openRecordBoxes(const QString& storeFolder,
+                                                       const RecordTypes& recordTypes) {
+    auto store = std::make_unique<BoxStore>(QDir::cleanPath(storeFolder));
+    recordTypes(*store);
+    for (const QString& name : kRecordBoxes)
+        openOrSetAside(*store, name, [&] { store->openRegisteredBoxes({name}); });
+    return store;
 }
 
 bool HiveService::isInitialized() {

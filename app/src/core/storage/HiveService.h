@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "core/storage/BoxStore.h"
 
@@ -54,6 +55,12 @@ public:
     static void close();
 
 private:
+    // Makes the store and opens its record boxes on a pool thread; the boxes are then handed
+    // to the calling thread. Errors are thrown here as they would be on the pool thread.
+    static QCoro::Task<std::unique_ptr<BoxStore>> openRecordBoxesAside(QString storeFolder,
+                                                                       RecordTypes recordTypes);
+    static std::unique_ptr<BoxStore> openRecordBoxes(const QString& storeFolder,
+                                                     const RecordTypes& recordTypes);
     static QCoro::Task<QByteArray> settingsKey(CredentialStore& credentials);
     static UntypedBox& openTemporarySettings(BoxStore& store, const QString& reason);
     static UntypedBox& openSettingsBox(BoxStore& store, const QByteArray& key);
