@@ -53,8 +53,11 @@ PageWithTitle {
                     width: 320
                     height: 342
                     source: "image://asset/sarvoz.jpg"
-                    sourceSize.width: 640
-                    sourceSize.height: 684
+                    // Decoded at the size it is shown (times the screen's pixel ratio, which
+                    // Qt applies): the JPEG decoder then scales as it decodes, and no frame
+                    // scales the picture again.
+                    sourceSize.width: 320
+                    sourceSize.height: 342
                     fillMode: Image.PreserveAspectCrop
                     horizontalAlignment: Image.AlignRight
                     smooth: true
