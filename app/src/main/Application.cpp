@@ -45,6 +45,11 @@ namespace {
 const QString kArabicFamily = QStringLiteral("Amiri");
 const QString kArabicFontFile =
     QStringLiteral("/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf");
+
+// The start-up lists live with the program's other support files.
+QString supportFile(const QString& name) {
+    return QDir(FileService::instance().supportDirectory()).filePath(name);
+}
 }  // namespace
 
 Application::Application(PlatformServices services, QObject* parent)
@@ -86,20 +91,14 @@ void Application::waitForFontDatabase() {
 }
 
 void Application::startImageWarmUp() {
-    // The list of pictures lives with the program's other support files.
-    const QString list = QDir(FileService::instance().supportDirectory())
-                             .filePath(QStringLiteral("start-up-pictures"));
-    imageWarmUp_ = std::make_unique<ImageWarmUp>(list);
+    imageWarmUp_ = std::make_unique<ImageWarmUp>(supportFile(QStringLiteral("start-up-pictures")));
     imageWarmUp_->addProvider(SvgIconProvider::kProviderId, &SvgIconProvider::draw);
     imageWarmUp_->addProvider(AssetImageProvider::kProviderId, &AssetImageProvider::draw);
     imageWarmUp_->start();
 }
 
 QCoro::Task<bool> Application::warmUpFonts() {
-    // The list lives with the program's other support files.
-    const QString list =
-        QDir(FileService::instance().supportDirectory()).filePath(QStringLiteral("start-up-fonts"));
-    fontWarmUp_ = std::make_unique<FontWarmUp>(list);
+    fontWarmUp_ = std::make_unique<FontWarmUp>(supportFile(QStringLiteral("start-up-fonts")));
     const bool completed = co_await fontWarmUp_->warmUp(SystemClock::instance());
     co_return completed;
 }

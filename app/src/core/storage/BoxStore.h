@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QThread>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +11,8 @@
 #include "core/storage/Box.h"
 #include "core/storage/BoxStoreError.h"
 #include "core/storage/TypeAdapter.h"
+
+class QThread;
 
 // The boxes of one store folder: one SQLite file per box ("<name>.box.sqlite"). Record types
 // are registered with their adapters before any box is opened; a box stays open for the life

@@ -87,7 +87,6 @@ QCoro::Task<std::unique_ptr<BoxStore>> HiveService::openRecordBoxesAside(QString
             opening->store = openRecordBoxes(storeFolder, recordTypes);
             opening->store->moveBoxesToThread(home);
         } catch (...) {
-            opening->store.reset();
             opening->error = std::current_exception();
         }
         opening->done.finish();
