@@ -99,8 +99,7 @@ void Application::startImageWarmUp() {
 
 QCoro::Task<bool> Application::warmUpFonts() {
     fontWarmUp_ = std::make_unique<FontWarmUp>(supportFile(QStringLiteral("start-up-fonts")));
-    const bool completed = co_await fontWarmUp_->warmUp(SystemClock::instance());
-    co_return completed;
+    co_return co_await fontWarmUp_->warmUp(SystemClock::instance());
 }
 
 void Application::recordFontsAfterFirstFrame() {

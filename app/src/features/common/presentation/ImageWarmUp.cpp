@@ -47,15 +47,6 @@ void ImageWarmUp::addProvider(const QString& providerId, Draw draw) {
     providers_.emplace_back(providerId, std::move(draw));
 }
 
-ImageWarmUp::Picture ImageWarmUp::request(const QString& providerId, const QString& id,
-                                          const QSize& size) {
-    Picture picture;
-    picture.providerId = providerId;
-    picture.id = id;
-    picture.requestedSize = size;
-    return picture;
-}
-
 const ImageWarmUp::Draw* ImageWarmUp::drawerOf(const QString& providerId) const {
     for (const auto& [id, draw] : providers_) {
         if (id == providerId)
@@ -136,9 +127,12 @@ void ImageWarmUp::drawAll() {
 std::optional<ImageWarmUp::Drawn> ImageWarmUp::take(const QString& providerId, const QString& id,
                                                     const QSize& requestedSize) {
     QMutexLocker lock(&mutex_);
-    if (recording_ && fitsOnALine(providerId) && fitsOnALine(id) &&
+    // After the first frame nothing drawn ahead is left to hand out, and nothing is recorded.
+    if (!recording_)
+        return std::nullopt;
+    if (fitsOnALine(providerId) && fitsOnALine(id) &&
         static_cast<int>(requested_.size()) < kMaxPictures)
-        requested_.push_back(request(providerId, id, requestedSize));
+        requested_.push_back({providerId, id, requestedSize, Picture::State::waiting, {}});
     for (Picture& picture : pictures_) {
         if (!picture.matches(providerId, id, requestedSize))
             continue;

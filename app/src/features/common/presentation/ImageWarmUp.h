@@ -70,7 +70,6 @@ private:
         }
     };
 
-    static Picture request(const QString& providerId, const QString& id, const QSize& size);
     std::vector<Picture> readList() const;
     void drawAll();
     void skipWaitingPictures();  // with mutex_ held
