@@ -90,6 +90,25 @@ protected:
         return -1;
     }
 
+    // The owned e-book with the largest file, so that a slowed transfer lasts a while.
+    qint64 largestOwnedBook() {
+        qint64 largest = -1;
+        qint64 largestSize = -1;
+        for (qint64 id : ownedBooks()) {
+            const auto record = nlohmann::ordered_json::parse(
+                simulator.getBlocking(QStringLiteral("/api/v2/download/%1").arg(id)).toStdString(),
+                nullptr, false);
+            if (record.is_discarded())
+                continue;
+            const qint64 size = record["payload"][0].value("file_size", qint64{0});
+            if (size > largestSize) {
+                largest = id;
+                largestSize = size;
+            }
+        }
+        return largest;
+    }
+
     static QString bookPath(qint64 id) { return FileService::instance().getBookPath(id); }
     static void writeBookFile(qint64 id) {
         QDir().mkpath(FileService::instance().booksDirectory());
@@ -264,14 +283,22 @@ TEST_F(BookDownloadScreens, AFailedDownloadLeavesNothingSaysWhyAndCanBeRepeated)
     struct Case {
         QStringList prefixes;
         const char* fault;
+        const char* messageKey;  // nullptr: any message
     };
-    const Case cases[] = {{{"/api/v2/download/"}, "http500"},
-                          {{"/files/tasix/books/", "/files/aws/books/"}, "cut:20000"}};
+    const QStringList files{"/files/tasix/books/", "/files/aws/books/"};
+    // A file that never ends, a captive portal's page and a body cut short are not kept
+    // either: the page offers the download again, not the reader.
+    const Case cases[] = {{{"/api/v2/download/"}, "http500", nullptr},
+                          {files, "cut:20000", nullptr},
+                          {files, "endless", "toast.file_too_large"},
+                          {files, "html-instead-of-file", "btsheet.not_a_book"},
+                          {files, "short-length", "toast.no_internet"}};
     ASSERT_GE(owned.size(), 2);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.fault);
-        const qint64 id = owned[i];
+        // Another title each time, so that each case has a control of its own.
+        const qint64 id = owned[i % 2];
         for (const QString& prefix : c.prefixes)
             simulator.armFault(prefix, c.fault, SimulatorProcess::kOneTransfer);
         openBookPage(id);
@@ -279,6 +306,11 @@ TEST_F(BookDownloadScreens, AFailedDownloadLeavesNothingSaysWhyAndCanBeRepeated)
         ASSERT_TRUE(waitUntil([&] { return shown("downloadError"); }, 30000));
 
         EXPECT_FALSE(text("downloadError").isEmpty());
+        if (c.messageKey) {
+            EXPECT_EQ(text("downloadError"), trKey(c.messageKey));
+        }
+        EXPECT_FALSE(shown("readButton"));
+        EXPECT_FALSE(shown("downloadCancelButton"));
         EXPECT_TRUE(AppSnackBar::instance().shown());
         EXPECT_FALSE(AppSnackBar::instance().success());
         EXPECT_EQ(AppSnackBar::instance().message(), text("downloadError"));
@@ -298,6 +330,73 @@ TEST_F(BookDownloadScreens, AFailedDownloadLeavesNothingSaysWhyAndCanBeRepeated)
         closeBookPage();
         QFile::remove(bookPath(id));
     }
+}
+
+// While the book downloads a cancel square stands beside the download button; pressing it
+// stops the download, removes the temporary file and brings the download button back, with
+// no message.
+TEST_F(BookDownloadScreens, TheCancelSquareStopsTheRunningDownload) {
+    mountSignedIn();
+    const qint64 id = largestOwnedBook();
+    for (const char* server : {"/files/tasix/books/", "/files/aws/books/"})
+        simulator.armFault(server, "pace:400", -1);
+    openBookPage(id);
+    EXPECT_FALSE(shown("downloadCancelButton"));
+    click(item("downloadPrimaryButton"));
+    ASSERT_TRUE(waitUntil([&] { return shown("downloadCancelButton"); }));
+    // Bytes arrive into the temporary file.
+    ASSERT_TRUE(waitUntil([&] { return shown("downloadNetwork"); }, 10000));
+    EXPECT_TRUE(text("downloadPrimaryButton").endsWith('%'));
+    EXPECT_FALSE(QFileInfo::exists(bookPath(id)));
+    snapshot(QStringLiteral("book-download-cancel"));
+
+    click(item("downloadCancelButton"));
+    ASSERT_TRUE(waitUntil([&] { return !shown("downloadCancelButton"); }));
+    QQuickItem* button = item("downloadPrimaryButton");
+    EXPECT_EQ(text("downloadPrimaryButton"), "Yuklab olish");
+    EXPECT_FALSE(button->property("loading").toBool());
+    EXPECT_FALSE(button->property("disabled").toBool());
+    EXPECT_FALSE(shown("downloadNetwork"));
+    EXPECT_FALSE(shown("downloadError"));
+    EXPECT_TRUE(waitUntil([&] { return booksFolder().isEmpty(); }))
+        << booksFolder().join(' ').toStdString();
+    drainEvents(20);
+    EXPECT_FALSE(AppSnackBar::instance().shown());
+    EXPECT_EQ(text("downloadPrimaryButton"), "Yuklab olish");
+}
+
+// Closing the book page does not stop its download: another title's page in between, the
+// title's page opened again shows the running download, and the book arrives from one request.
+TEST_F(BookDownloadScreens, AReopenedPageShowsTheRunningDownloadOfItsBook) {
+    mountSignedIn();
+    const qint64 id = largestOwnedBook();
+    const QList<qint64> owned = ownedBooks();
+    ASSERT_GE(owned.size(), 2);
+    const qint64 other = owned[0] == id ? owned[1] : owned[0];
+    for (const char* server : {"/files/tasix/books/", "/files/aws/books/"})
+        simulator.armFault(server, "pace:400", 1);
+    simulator.clearRequests();
+    openBookPage(id);
+    click(item("downloadPrimaryButton"));
+    ASSERT_TRUE(waitUntil([&] { return shown("downloadCancelButton"); }));
+    closeBookPage();
+    openBookPage(other);
+    EXPECT_EQ(text("downloadPrimaryButton"), "Yuklab olish") << "the other title's own control";
+    closeBookPage();
+
+    openBookPage(id);
+    ASSERT_TRUE(waitUntil([&] { return shown("downloadNetwork"); }));
+    EXPECT_TRUE(shown("downloadCancelButton"));
+    EXPECT_TRUE(text("downloadPrimaryButton").endsWith('%'))
+        << text("downloadPrimaryButton").toStdString();
+    ASSERT_TRUE(waitUntil([&] { return shown("readButton"); }, 30000));
+    EXPECT_EQ(booksFolder(), QStringList{QFileInfo(bookPath(id)).fileName()});
+    EXPECT_EQ(simulator.requests(QStringLiteral("/api/v2/download/%1").arg(id)).size(), 1u);
+    EXPECT_EQ(simulator.requests("/files/tasix/books/").size() +
+                  simulator.requests("/files/aws/books/").size(),
+              1u);
+    closeBookPage();
+    QFile::remove(bookPath(id));
 }
 
 // Read closes the book page and opens one reader on the book's file, however often it is

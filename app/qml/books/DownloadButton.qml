@@ -3,10 +3,12 @@ import Varaqon.Common
 import Varaqon.Core
 
 // The download control of an owned e-book on the book page. It owns the machine of this one
-// book's file and looks for the file as soon as it is built. Without the file: the last
-// failure in red, the network line while bytes arrive, and the download button (busy until
-// the first bytes, then the percentage, not pressable until the transfer ends). With the file:
-// the read and delete buttons.
+// book's file and looks for the file as soon as it is built; the download itself is the
+// program's, so it goes on when the page closes and shows again when the page opens. Without
+// the file: the last failure in red, the network line while bytes arrive, and the download
+// button (busy until the first bytes, then the percentage, not pressable until the download
+// ends) with a cancel square beside it while the download runs. With the file: the read and
+// delete buttons.
 Column {
     id: root
     objectName: "downloadButton"
@@ -14,6 +16,7 @@ Column {
 
     readonly property bool downloaded: bloc.status === SubmissionStatus.SubmissionStatus.success
     readonly property bool failed: bloc.status === SubmissionStatus.SubmissionStatus.failure
+    readonly property bool running: bloc.status === SubmissionStatus.SubmissionStatus.inProgress
     readonly property bool receiving: bloc.percent > 0
 
     width: parent ? parent.width : implicitWidth
@@ -21,6 +24,7 @@ Column {
 
     BookDownloadBloc {
         id: bloc
+        transfers: BookTransfers
     }
 
     Component.onCompleted: {
@@ -48,20 +52,30 @@ Column {
         font.pixelSize: 14
     }
 
-    PrimaryButton {
-        objectName: "downloadPrimaryButton"
+    Row {
         visible: !root.downloaded
-        minimumWidth: 220
-        implicitHeight: 52
-        text: root.receiving ? bloc.percent.toFixed(2) + "%" : qsTr("btsheet.download")
-        loading: bloc.status === SubmissionStatus.SubmissionStatus.inProgress && !root.receiving
-        disabled: root.receiving
-        onClicked: bloc.download(function() {}, function(message) {
-            // The page may have been closed meanwhile: a message about it would come from
-            // nowhere.
-            if (root.visible)
-                SnackBar.showFailure(message)
-        })
+        spacing: 12
+
+        PrimaryButton {
+            objectName: "downloadPrimaryButton"
+            minimumWidth: 220
+            implicitHeight: 52
+            text: root.receiving ? bloc.percent.toFixed(2) + "%" : qsTr("btsheet.download")
+            loading: root.running && !root.receiving
+            disabled: root.receiving
+            onClicked: bloc.download(function() {}, function(message) {
+                // The page may have been closed meanwhile: a message about it would come from
+                // nowhere.
+                if (root.visible)
+                    SnackBar.showFailure(message)
+            })
+        }
+
+        BookDownloadCancelButton {
+            objectName: "downloadCancelButton"
+            visible: root.running
+            onClicked: bloc.cancel()
+        }
     }
 
     BookDownloadedButtons {

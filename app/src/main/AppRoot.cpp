@@ -20,6 +20,7 @@
 #include "features/books/data/BookRepository.h"
 #include "features/books/presentation/BookBloc.h"
 #include "features/books/presentation/BookPageRouter.h"
+#include "features/books/presentation/BookTransfers.h"
 #include "features/books/presentation/SearchBloc.h"
 #include "features/common/data/BookLocalDataSource.h"
 #include "features/common/data/NetworkRepositoryImpl.h"
@@ -101,6 +102,14 @@ void AppRoot::createStateMachines() {
                 new BookBloc(*books, *store, *audio, QStringLiteral("book"), PageType::none, this);
         }
         shoppingBloc_ = new ShoppingBloc(*books, *store, this);
+    }
+    bookTransfers_ = fromRegistry<BookTransfers>();
+    if (bookTransfers_ == nullptr && books != nullptr) {
+        if (auto* api = fromRegistry<ApiService>()) {
+            auto* files = fromRegistry<FileService>();
+            bookTransfers_ =
+                new BookTransfers(*books, *api, files ? *files : FileService::instance(), this);
+        }
     }
     if (bookBloc_ != nullptr) {
         if (auto* payments = fromRegistry<PaymentsBloc>())
@@ -191,6 +200,7 @@ void AppRoot::install(QQmlEngine& engine, ImageWarmUp* imageWarmUp) {
     EngineObjects::provide(engine, audioBloc_);
     EngineObjects::provide(engine, bookPage_);
     EngineObjects::provide(engine, downloadBloc_);
+    EngineObjects::provide(engine, bookTransfers_);
     EngineObjects::provide(engine, sarvozBloc_);
     EngineObjects::provide(engine, languageSwitch_);
     EngineObjects::provide(engine, imageLoader_);

@@ -16,6 +16,7 @@ class AudioBloc;
 class AuthBloc;
 class BookBloc;
 class BookPageRouter;
+class BookTransfers;
 class DownloadBloc;
 class HeaderSearch;
 class ImageWarmUp;
@@ -110,6 +111,7 @@ public:
     AudioBloc* audioBloc() const { return audioBloc_; }
     BookPageRouter* bookPage() const { return bookPage_; }
     DownloadBloc* downloadBloc() const { return downloadBloc_; }
+    BookTransfers* bookTransfers() const { return bookTransfers_; }
 
 private:
     template <typename T>
@@ -148,4 +150,5 @@ private:
     PlayerBloc* playerBloc_ = nullptr;
     AudioBloc* audioBloc_ = nullptr;
     DownloadBloc* downloadBloc_ = nullptr;
+    BookTransfers* bookTransfers_ = nullptr;
 };

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <vector>
 
 #include "ApiTestSupport.h"
 #include "TempFolder.h"
 #include "core/data/ApiService.h"
+#include "core/data/TransferCancel.h"
 
 namespace download_stream_test {
 
@@ -23,15 +26,18 @@ class DownloadStreamTest : public ::testing::Test {
 protected:
     void SetUp() override { resetSimulatorAndLanguage(); }
 
-    Either<ServerFailure, qint64> download(const QString& path, const QString& target) {
+    Either<ServerFailure, qint64> download(const QString& path, const QString& target,
+                                           qint64 maxBytes = ApiService::kMaxStreamBytes,
+                                           std::shared_ptr<TransferCancel> cancel = nullptr) {
         progress.clear();
         return await(api.downloadStream(
             simulator.baseUrl() + path,
             [this](qint64 chunk, qint64 received, qint64 total) {
                 progress.push_back({chunk, received, total});
             },
-            target));
+            target, maxBytes, std::move(cancel)));
     }
+    QStringList files() const { return QDir(folder.path()).entryList(QDir::Files); }
 
     // The simulator's test body: byte i is i mod 251.
     static QByteArray pattern(int size) {
@@ -108,6 +114,65 @@ TEST_F(DownloadStreamTest, ConnectionRefusedAndUnwritableTarget) {
                                      folder.filePath("no/such/dir/a.db"));
     ASSERT_TRUE(unwritable.isLeft());
     EXPECT_FALSE(unwritable.left().message.isEmpty());
+}
+
+// A body that would pass its bound stops the transfer before the excess reaches the disk,
+// whether the server announces its length or sends it without end; a body exactly at the
+// bound arrives.
+TEST_F(DownloadStreamTest, ABodyBeyondItsBoundStopsTheTransferAndLeavesNoFile) {
+    struct Case {
+        const char* what;
+        const char* path;
+        qint64 maxBytes;
+        bool arrives;
+        bool bodyTaken;  // false: refused at the announced length, before any byte
+    };
+    const Case cases[] = {
+        {"announced beyond", "/files/aws/test/bytes?size=200000", 199999, false, false},
+        {"chunked beyond", "/files/aws/test/bytes?size=2000000&chunked=1", 1000000, false, true},
+        {"never ends", "/files/aws/test/bytes?size=10&sim_fault=endless", 3'000'000, false, true},
+        {"exactly at the bound", "/files/aws/test/bytes?size=200000&chunked=1", 200000, true, true},
+    };
+    for (const Case& c : cases) {
+        const auto result =
+            download(QString::fromLatin1(c.path), folder.filePath("b.db"), c.maxBytes);
+        qint64 written = 0;
+        for (const auto& p : progress)
+            written = std::max(written, p.received);
+        EXPECT_LE(written, c.maxBytes) << c.what;
+        if (c.arrives) {
+            ASSERT_TRUE(result.isRight()) << c.what;
+            EXPECT_EQ(files(), QStringList{"b.db"});
+            QFile::remove(folder.filePath("b.db"));
+            continue;
+        }
+        ASSERT_TRUE(result.isLeft()) << c.what;
+        EXPECT_EQ(result.left(), (ServerFailure{0, trKey("toast.file_too_large")})) << c.what;
+        EXPECT_TRUE(files().isEmpty()) << c.what << ": " << files().join(' ').toStdString();
+        EXPECT_EQ(progress.empty(), !c.bodyTaken) << c.what;
+    }
+}
+
+// A cancel ends a transfer whose server holds its bytes back at once, not at its next bytes;
+// a transfer given a cancelled object asks nothing.
+TEST_F(DownloadStreamTest, ACancelEndsAStalledTransferAtOnceAndLeavesNoFile) {
+    auto cancel = std::make_shared<TransferCancel>();
+    QTimer::singleShot(300, cancel.get(), [&] { cancel->cancel(); });
+    QElapsedTimer clock;
+    clock.start();
+    const auto stalled =
+        download(QStringLiteral("/files/aws/test/bytes?size=300000&sim_fault=pace:5000"),
+                 folder.filePath("c.db"), ApiService::kMaxStreamBytes, cancel);
+    EXPECT_LT(clock.elapsed(), 3000);
+    ASSERT_TRUE(stalled.isLeft());
+    EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();
+
+    simulator.clearRequests();
+    const auto again = download(QStringLiteral("/files/aws/test/bytes?size=10"),
+                                folder.filePath("c.db"), ApiService::kMaxStreamBytes, cancel);
+    ASSERT_TRUE(again.isLeft());
+    EXPECT_TRUE(simulator.requests(QStringLiteral("/files/")).empty());
+    EXPECT_TRUE(files().isEmpty());
 }
 
 TEST_F(DownloadStreamTest, DownloadGivesTheWholeBodyOrAFailure) {

@@ -16,6 +16,7 @@ TEST(DownloadLabel, PercentageOnlyWhileBytesArriveOtherwiseTheSize) {
         {false, 0, 1536, "1.50KB"},
         {true, 0, 1536, "1.50KB"},  // started, nothing received yet: still the size
         {true, 768, 1536, "50%"},
+        {true, 4096, 1536, "100%"},  // a server sending more than the catalogue's size
         {false, 768, 1536, "1.50KB"},
         {true, 2048, 0, "2.00KB"},  // no length known: the bytes received
         {false, 0, 0, "0 B"},

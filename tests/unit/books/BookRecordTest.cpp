@@ -212,4 +212,24 @@ TEST(BookItemModel, TheFirstPayloadElementOrTheDefaults) {
     EXPECT_EQ(item.toMap().dump(), R"({"tas_ix":true,"tasix_url":"t","aws_url":""})");
 }
 
+// The file's size only bounds the download: a size in another form, or none, counts as
+// unknown (0) and never makes the record unreadable.
+TEST(BookItemModel, TheFileSizeIsANonNegativeIntegerOrUnknown) {
+    struct Case {
+        const char* member;
+        qint64 size;
+    };
+    const Case cases[] = {
+        {R"("file_size": 123456)", 123456}, {R"("file_size": "123456")", 0},
+        {R"("file_size": -5)", 0},          {R"("file_size": 1.5)", 0},
+        {R"("file_size": null)", 0},        {R"("aws_url": "a")", 0},
+    };
+    for (const Case& c : cases) {
+        const BookItemModel item =
+            BookItemModel::fromMap(Json::parse(std::string("{") + c.member + "}"));
+        EXPECT_EQ(item.fileSize, c.size) << c.member;
+        EXPECT_EQ(BookItemModel::fromMap(item.toMap()), item) << c.member;
+    }
+}
+
 }  // namespace book_record_test

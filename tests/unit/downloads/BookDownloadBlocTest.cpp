@@ -7,6 +7,8 @@
 
 #include "../books/CatalogueWorld.h"
 #include "features/books/presentation/BookDownloadBloc.h"
+#include "features/books/presentation/BookTransfers.h"
+#include "utils/Localization.h"
 
 namespace book_download_bloc_test {
 
@@ -15,18 +17,22 @@ using namespace book_download_event;
 
 namespace {
 
-// An e-book of the shop whose download record has the given TAS-IX flag.
-qint64 bookOffered(bool tasIx) {
+// An e-book of the shop whose download record has the given TAS-IX flag and a file of at
+// least minimumBytes.
+qint64 bookOffered(bool tasIx, qint64 minimumBytes = 0) {
     for (qint64 id = 1; id < 300; ++id) {
+        if (id == 185)
+            continue;  // the long book takes long
         int status = 0;
         const QByteArray body = SimulatorProcess::shared().getBlocking(
             QStringLiteral("/api/v2/download/%1").arg(id), &status);
         if (status != 200)
             continue;
-        if (nlohmann::ordered_json::parse(body.toStdString())["payload"][0]["tas_ix"] == tasIx)
+        const auto record = nlohmann::ordered_json::parse(body.toStdString())["payload"][0];
+        if (record["tas_ix"] == tasIx && record["file_size"].get<qint64>() >= minimumBytes)
             return id;
     }
-    ADD_FAILURE() << "no e-book with tas_ix " << tasIx;
+    ADD_FAILURE() << "no e-book with tas_ix " << tasIx << " of " << minimumBytes << " bytes";
     return -1;
 }
 
@@ -40,7 +46,7 @@ protected:
 
     std::unique_ptr<BookDownloadBloc> makeBloc() {
         return std::make_unique<BookDownloadBloc>(
-            *world.repository, *world.api, FileService::instance(),
+            transfers, FileService::instance(),
             [this](const QString& error) { reports.append(error); });
     }
     static bool settled(const BookDownloadBloc& bloc) {
@@ -54,6 +60,7 @@ protected:
     }
 
     CatalogueWorld world;
+    BookTransfers transfers{*world.repository, *world.api, FileService::instance()};
     QStringList reports;
     int successes = 0;
     QStringList errors;
@@ -144,10 +151,16 @@ TEST_F(BookDownloadBlocTest, AFailedRequestOrTransferLeavesNoFileAndTheNextPress
     struct Case {
         const char* prefix;
         const char* fault;
+        const char* messageKey;  // nullptr: any message
     };
-    for (const Case& c :
-         {Case{"/api/v2/download/", "http500"}, Case{"/files/aws/books/", "cut:20000"},
-          Case{"/files/aws/books/", "http500"}}) {
+    // A file that never ends stops at the book's size; a captive portal's page or a body cut
+    // short is no book and is not kept.
+    for (const Case& c : {Case{"/api/v2/download/", "http500", nullptr},
+                          Case{"/files/aws/books/", "cut:20000", nullptr},
+                          Case{"/files/aws/books/", "http500", nullptr},
+                          Case{"/files/aws/books/", "endless", "toast.file_too_large"},
+                          Case{"/files/aws/books/", "html-instead-of-file", "btsheet.not_a_book"},
+                          Case{"/files/aws/books/", "short-length", "toast.no_internet"}}) {
         SimulatorProcess::shared().armFault(c.prefix, c.fault, SimulatorProcess::kOneTransfer);
         auto bloc = makeBloc();
         StateLog<BookDownloadBloc> log(*bloc);
@@ -156,6 +169,13 @@ TEST_F(BookDownloadBlocTest, AFailedRequestOrTransferLeavesNoFileAndTheNextPress
 
         EXPECT_EQ(bloc->status(), SubmissionStatus::failure) << c.prefix << c.fault;
         EXPECT_FALSE(bloc->error().isEmpty()) << c.prefix << c.fault;
+        if (c.messageKey) {
+            EXPECT_EQ(bloc->error(), trKey(c.messageKey)) << c.fault;
+        }
+        for (const BookDownloadState& state : log.states)
+            EXPECT_LE(state.percent, 100.0) << c.fault;
+        EXPECT_FALSE(FileService::instance().hasBookFile(id)) << c.fault;
+        EXPECT_FALSE(transfers.progress(id)) << c.fault;
         EXPECT_EQ(bloc->percent(), 0.0);
         ASSERT_EQ(errors.size(), 1);
         EXPECT_EQ(errors[0], bloc->error());
@@ -171,6 +191,68 @@ TEST_F(BookDownloadBlocTest, AFailedRequestOrTransferLeavesNoFileAndTheNextPress
         QFile::remove(FileService::instance().getBookPath(id));
         errors.clear();
     }
+}
+
+// The page closed while its book downloads and opened again: the download went on, the new
+// button shows it at once and a press joins it; the file is asked for once and only the new
+// press's callback runs.
+TEST_F(BookDownloadBlocTest, AButtonMadeWhileItsBookDownloadsShowsAndJoinsTheDownload) {
+    const qint64 id = bookOffered(false, 300'000);
+    SimulatorProcess::shared().clearRequests();
+    SimulatorProcess::shared().armFault("/files/aws/books/", "pace:300");
+    {
+        auto closed = makeBloc();
+        closed->add(getData(id));
+        ASSERT_TRUE(waitUntil([&] { return closed->percent() > 0; }, 10000));
+    }
+    auto reopened = makeBloc();
+    StateLog<BookDownloadBloc> log(*reopened);
+    reopened->add(CheckDownloadedFile{id});
+    ASSERT_TRUE(waitUntil([&] { return reopened->percent() > 0; }));
+    EXPECT_EQ(reopened->status(), SubmissionStatus::inProgress);
+    EXPECT_EQ(reopened->networkName(), "AWS");
+    reopened->add(getData(id));
+    ASSERT_TRUE(waitUntil([&] { return settled(*reopened); }, 30000));
+
+    EXPECT_EQ(reopened->status(), SubmissionStatus::success) << reopened->error().toStdString();
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(SimulatorProcess::shared().requests("/files/aws/books/").size(), 1u);
+    EXPECT_EQ(SimulatorProcess::shared().requests("/api/v2/download/").size(), 1u);
+    EXPECT_EQ(booksFolder(), QStringList{QString::number(id) + ".db"});
+    QList<double> shown;
+    for (const BookDownloadState& state : log.states)
+        shown.append(state.percent);
+    EXPECT_TRUE(std::is_sorted(shown.cbegin(), shown.cend()))
+        << "the progress of one transfer, never a second one from the start";
+}
+
+// Cancel stops the running download: the button starts over at once, no callback runs, the
+// temporary file goes, and the next press downloads the book anew.
+TEST_F(BookDownloadBlocTest, CancelStopsTheDownloadAndRemovesItsTemporaryFile) {
+    const qint64 id = bookOffered(false, 300'000);
+    SimulatorProcess::shared().armFault("/files/aws/books/", "pace:300");
+    auto bloc = makeBloc();
+    bloc->add(getData(id));
+    ASSERT_TRUE(waitUntil([&] { return bloc->percent() > 0; }, 10000));
+    EXPECT_FALSE(FileService::instance().hasBookFile(id));
+
+    bloc->add(DownloadCancelled{id});
+    ASSERT_TRUE(waitUntil([&] { return bloc->status() == SubmissionStatus::initial; }, 2000));
+    EXPECT_EQ(bloc->state(), BookDownloadState{});
+    EXPECT_FALSE(transfers.progress(id));
+    EXPECT_TRUE(waitUntil([&] { return booksFolder().isEmpty(); }, 2000))
+        << booksFolder().join(' ').toStdString();
+    drainEvents(20);
+    EXPECT_EQ(bloc->state(), BookDownloadState{}) << "nothing of the stopped transfer comes back";
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(errors.isEmpty());
+
+    bloc->add(getData(id));
+    ASSERT_TRUE(waitUntil([&] { return settled(*bloc); }, 30000));
+    EXPECT_EQ(bloc->status(), SubmissionStatus::success) << bloc->error().toStdString();
+    EXPECT_EQ(booksFolder(), QStringList{QString::number(id) + ".db"});
+    EXPECT_EQ(successes, 1);
 }
 
 }  // namespace book_download_bloc_test

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 
 #include "../books/CatalogueWorld.h"
+#include "features/common/data/DownloadLimit.h"
 #include "features/common/presentation/DownloadBloc.h"
+#include "utils/Localization.h"
 
 namespace download_bloc_test {
 
@@ -202,6 +204,28 @@ TEST_F(DownloadBlocTest, AFailedTransferLeavesNoFileAndTheNextItemStillRuns) {
         QFile::remove(tracks[1].path);
         SimulatorProcess::shared().clearFaults();
     }
+}
+
+// A file server whose answer never ends: the track's transfer stops before it passes the
+// track's size in the catalogue (with its margin), fails with a message that says so and
+// leaves no file.
+TEST_F(DownloadBlocTest, AnEndlessTrackStopsAtItsSizeAndLeavesNoFile) {
+    const Track& track = tracks[0];
+    SimulatorProcess::shared().armFault(QUrl(track.url).path(), "endless",
+                                        SimulatorProcess::kOneTransfer);
+    bloc.add(AddToQueue{track.url, bookId, track.size, {}, false});
+    ASSERT_TRUE(waitUntil([&] { return !bloc.state().lastFailure.url.isEmpty(); }, 10000));
+
+    EXPECT_EQ(bloc.state().lastFailure,
+              (DownloadFailure{track.url, trKey("toast.file_too_large")}));
+    qint64 received = 0;
+    for (const DownloadState& state : log.states)
+        received = std::max(received, state.currentDownloading.received);
+    EXPECT_GT(received, 0);
+    EXPECT_LE(received, DownloadLimit::forSize(track.size, DownloadLimit::kTrackCeiling));
+    EXPECT_TRUE(idleAndEmpty());
+    EXPECT_TRUE(QDir(FileService::instance().getAudioDir(bookId)).entryList(QDir::Files).isEmpty())
+        << "no partial file is left";
 }
 
 }  // namespace download_bloc_test

@@ -118,6 +118,7 @@ TEST(ShopSimulator, ServesTheBookDatabaseOfADownloadRecord) {
     ASSERT_EQ(fromAws.status, 200);
     EXPECT_EQ(fromAws.header("Content-Length").toLongLong(), fromAws.body.size());
     EXPECT_EQ(fromAws.body, fromTasix.body);
+    EXPECT_EQ(payload["file_size"].get<qint64>(), fromAws.body.size());
 
     QTemporaryDir folder;
     QFile file(folder.filePath("213.db"));
@@ -230,6 +231,28 @@ TEST(ShopSimulator, ArmedFaultsHitOnlyTheirCountAndPrefix) {
             .toStdString());
     EXPECT_TRUE(scrambled["items"][0]["id"].is_string());
     EXPECT_TRUE(scrambled["items"][0]["title"].is_number());
+}
+
+// A file server that sends something else than the file: a captive portal's page with status
+// 200, or the whole length announced and half the body sent.
+TEST(ShopSimulator, FileFaultsSendAPortalPageOrHalfTheBody) {
+    auto& simulator = SimulatorProcess::shared();
+    const QString book = QString::fromStdString(
+        getJson(simulator, "/api/v2/download/213")["payload"][0]["aws_url"].get<std::string>());
+    const auto whole = simulator.fetch(book);
+    ASSERT_EQ(whole.status, 200);
+
+    const auto portal = simulator.fetch(book, {{"X-Sim-Fault", "html-instead-of-file"}});
+    EXPECT_EQ(portal.status, 200);
+    EXPECT_TRUE(portal.complete);
+    EXPECT_TRUE(portal.header("Content-Type").startsWith("text/html"));
+    EXPECT_TRUE(portal.body.startsWith("<!DOCTYPE html>"));
+
+    const auto half = simulator.fetch(book, {{"X-Sim-Fault", "short-length"}});
+    EXPECT_EQ(half.status, 200);
+    EXPECT_EQ(half.header("Content-Length").toLongLong(), whole.body.size());
+    EXPECT_LE(half.body.size(), whole.body.size() / 2);
+    EXPECT_TRUE(whole.body.startsWith(half.body));
 }
 
 TEST(ShopSimulator, RecordsRequestsAndChatMessages) {

@@ -1,5 +1,6 @@
 #include "CatalogueRoutes.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "Numbers.h"
@@ -72,9 +73,13 @@ Reply CatalogueRoutes::download(const RequestContext& context) {
     // About half the books are offered inside TAS-IX, decided once per seed.
     const bool tasIx = Random::forKey(context.state().seed(), id, 5).chance(50);
     const std::string file = "/books/" + std::to_string(id) + ".db";
+    // The file's size in bytes, which bounds the client's transfer; the book's file is
+    // generated here when it has not been yet.
+    const std::uint64_t size = std::filesystem::file_size(context.state().bookFile(*item));
     const nlohmann::ordered_json record = {{"tas_ix", tasIx},
                                            {"tasix_url", context.baseUrl() + "/files/tasix" + file},
-                                           {"aws_url", context.baseUrl() + "/files/aws" + file}};
+                                           {"aws_url", context.baseUrl() + "/files/aws" + file},
+                                           {"file_size", size}};
     nlohmann::ordered_json answer = {{"success", true}, {"error", ""}, {"display_message", ""}};
     answer["payload"] = nlohmann::ordered_json::array({record});
     return Reply::json(answer);

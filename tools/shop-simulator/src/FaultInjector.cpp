@@ -13,6 +13,12 @@ const char* kInternalErrorPage =
     "<html><body><h1>500 Internal Server Error</h1>"
     "<p>The server met an unexpected condition.</p></body></html>";
 
+// What a captive portal (a hotel's or a café's network) answers in place of any address.
+const char* kCaptivePortalPage =
+    "<!DOCTYPE html><html><head><title>Wi-Fi</title></head><body>"
+    "<h1>Welcome to the free Wi-Fi</h1><p>Accept the terms of use to go on.</p>"
+    "<form method=\"post\" action=\"/accept\"><button>Accept</button></form></body></html>";
+
 // Numbers become texts, texts become numbers (their value when they hold one, else their
 // length), booleans become texts; the shape stays.
 nlohmann::ordered_json withWrongTypes(const nlohmann::ordered_json& value) {
@@ -103,6 +109,8 @@ std::optional<FaultSet> FaultInjector::resolve(const httplib::Request& request,
 void FaultInjector::deliver(Reply reply, const FaultSet& faults, httplib::Response& response) {
     if (faults.http500)
         reply = Reply::html(kInternalErrorPage, 500);
+    if (faults.htmlInsteadOfFile)
+        reply = Reply::html(kCaptivePortalPage, 200);
     if ((faults.wrongTypes || faults.wrongTypeRecord) && reply.isJson() && !reply.isStreamed()) {
         auto parsed = nlohmann::ordered_json::parse(reply.body, nullptr, false);
         if (!parsed.is_discarded()) {
@@ -129,8 +137,8 @@ void FaultInjector::deliver(Reply reply, const FaultSet& faults, httplib::Respon
     }
 
     const bool chunked = faults.chunked || reply.chunked;
-    const bool streamed =
-        reply.isStreamed() || faults.cutAfter || chunked || faults.dripMs > 0 || faults.paceMs > 0;
+    const bool streamed = reply.isStreamed() || faults.cutAfter || faults.shortLength || chunked ||
+                          faults.dripMs > 0 || faults.paceMs > 0;
     if (!streamed || (!chunked && reply.size == 0 && reply.body.empty())) {
         response.set_content(reply.body, reply.contentType);
         return;
@@ -138,7 +146,9 @@ void FaultInjector::deliver(Reply reply, const FaultSet& faults, httplib::Respon
     const std::uint64_t size = reply.isStreamed() ? reply.size : reply.body.size();
     const Reply::Reader reader =
         reply.isStreamed() ? reply.reader : readerOf(std::move(reply.body));
-    const std::optional<std::uint64_t> cut = faults.cutAfter;
+    std::optional<std::uint64_t> cut = faults.cutAfter;
+    if (faults.shortLength)
+        cut = std::min(cut.value_or(size), size / 2);
     const int dripMs = faults.dripMs;
     const int paceMs = faults.paceMs;
     // Returning false from a provider makes the server drop the connection at once.

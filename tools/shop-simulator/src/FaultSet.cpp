@@ -27,6 +27,8 @@ void FaultSet::merge(const FaultSet& other) {
     endless = endless || other.endless;
     dripMs = std::max(dripMs, other.dripMs);
     paceMs = std::max(paceMs, other.paceMs);
+    htmlInsteadOfFile = htmlInsteadOfFile || other.htmlInsteadOfFile;
+    shortLength = shortLength || other.shortLength;
 }
 
 std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& error) {
@@ -47,6 +49,10 @@ std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& er
             faults.chunked = true;
         } else if (kind == "endless") {
             faults.endless = true;
+        } else if (kind == "html-instead-of-file") {
+            faults.htmlInsteadOfFile = true;
+        } else if (kind == "short-length") {
+            faults.shortLength = true;
         } else if (kind.rfind("drip:", 0) == 0) {
             if (!parseInteger(kind.substr(5), faults.dripMs) || faults.dripMs < 1 ||
                 faults.dripMs > 60000) {
@@ -75,7 +81,7 @@ std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& er
         } else {
             error = "unknown fault '" + kind +
                     "' (known: delay:<ms>, http500, wrong-types, wrong-type-record, cut:<bytes>, "
-                    "chunked, endless, drip:<ms>, pace:<ms>)";
+                    "chunked, endless, drip:<ms>, pace:<ms>, html-instead-of-file, short-length)";
             return std::nullopt;
         }
     }

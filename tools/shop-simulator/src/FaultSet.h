@@ -6,7 +6,7 @@
 
 // The faults that apply to one answer. Written as text: comma-separated kinds, e.g.
 // "delay:200,chunked". Kinds: delay:<ms>, http500, wrong-types, wrong-type-record,
-// cut:<bytes>, chunked, endless, drip:<ms>, pace:<ms>.
+// cut:<bytes>, chunked, endless, drip:<ms>, pace:<ms>, html-instead-of-file, short-length.
 struct FaultSet {
     int delayMs = 0;
     bool http500 = false;
@@ -14,13 +14,16 @@ struct FaultSet {
     bool wrongTypeRecord = false;           // only the last element of the answer's "items" list
     std::optional<std::uint64_t> cutAfter;  // close the connection after this many body bytes
     bool chunked = false;
-    bool endless = false;  // a chunked body of blanks that never ends
-    int dripMs = 0;        // the body one byte at a time, each after this pause
-    int paceMs = 0;        // the body in its usual pieces, each after this pause
+    bool endless = false;            // a chunked body of blanks that never ends
+    int dripMs = 0;                  // the body one byte at a time, each after this pause
+    int paceMs = 0;                  // the body in its usual pieces, each after this pause
+    bool htmlInsteadOfFile = false;  // a 200 HTML page (a captive portal's) in place of the answer
+    bool shortLength = false;        // the whole length announced, half the body sent, then closed
 
     bool empty() const {
         return delayMs == 0 && !http500 && !wrongTypes && !wrongTypeRecord && !cutAfter &&
-               !chunked && !endless && dripMs == 0 && paceMs == 0;
+               !chunked && !endless && dripMs == 0 && paceMs == 0 && !htmlInsteadOfFile &&
+               !shortLength;
     }
     // Adds other's faults; the longer delay, drip or pace and the earlier cut win.
     void merge(const FaultSet& other);

@@ -12,7 +12,9 @@
 
 #include "core/LogCategories.h"
 #include "core/data/ReplyWatchdog.h"
+#include "core/data/TransferCancel.h"
 #include "core/storage/AppPref.h"
+#include "utils/Localization.h"
 
 namespace {
 
@@ -156,9 +158,21 @@ private:
     QMetaObject::Connection connection_;
 };
 
+// The file's name and the system's reason go to the log; the message says what happened.
 ServerFailure fileFailure(const QFileDevice& file) {
-    return ServerFailure::fromException(std::runtime_error(
-        QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()).toStdString()));
+    qCWarning(lcApi).noquote()
+        << QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+    return ServerFailure{0,
+                         Localization::instance().text(QStringLiteral("toast.file_not_written"))};
+}
+
+ServerFailure tooLargeFile() {
+    return ServerFailure{0, Localization::instance().text(QStringLiteral("toast.file_too_large"))};
+}
+
+// Never shown: whoever cancels a transfer knows it did.
+ServerFailure cancelledTransfer() {
+    return ServerFailure{0, QStringLiteral("cancelled")};
 }
 
 QString defaultToken() {
@@ -357,15 +371,16 @@ QCoro::Task<Either<ServerFailure, QByteArray>> ApiService::exchangeDownload(QStr
     co_return Right(std::move(body));
 }
 
-QCoro::Task<Either<ServerFailure, qint64>> ApiService::downloadStream(QString url,
-                                                                      ProgressCallback onProgress,
-                                                                      QString savePath) {
+QCoro::Task<Either<ServerFailure, qint64>> ApiService::downloadStream(
+    QString url, ProgressCallback onProgress, QString savePath, qint64 maxBytes,
+    std::shared_ptr<TransferCancel> cancel) {
     QPointer<ApiService> self(this);
     ++pendingCalls_;
     int status = 0;
-    auto result =
-        co_await exchangeDownloadStream(url, std::move(onProgress), std::move(savePath), status);
-    if (result.isLeft() && self)
+    auto result = co_await exchangeDownloadStream(url, std::move(onProgress), std::move(savePath),
+                                                  maxBytes, cancel, status);
+    const bool cancelled = cancel && cancel->isCancelled();
+    if (result.isLeft() && self && !cancelled)
         self->logFailure("GET", url, status, result.left());
     if (self)
         --self->pendingCalls_;
@@ -373,9 +388,12 @@ QCoro::Task<Either<ServerFailure, qint64>> ApiService::downloadStream(QString ur
 }
 
 QCoro::Task<Either<ServerFailure, qint64>> ApiService::exchangeDownloadStream(
-    QString url, ProgressCallback onProgress, QString savePath, int& httpStatusOut) {
+    QString url, ProgressCallback onProgress, QString savePath, qint64 maxBytes,
+    std::shared_ptr<TransferCancel> cancel, int& httpStatusOut) {
     if (auto refused = refusedHost(url))
         co_return Left(*refused);
+    if (cancel && cancel->isCancelled())
+        co_return Left(cancelledTransfer());
     // The body goes to a temporary file next to savePath; commit() renames it into place.
     QSaveFile file(savePath);
     if (!file.open(QIODevice::WriteOnly))
@@ -387,7 +405,7 @@ QCoro::Task<Either<ServerFailure, qint64>> ApiService::exchangeDownloadStream(
     request.setRawHeader("Accept-Encoding", "identity");
     ReplyHolder reply(network_->get(request));
     reply->setReadBufferSize(kStreamReadBuffer);
-    // No size limit: the body goes to the file, not to memory.
+    // No memory limit: the body goes to the file, which maxBytes bounds.
     ReplyWatchdog watchdog(reply.get(), config_.inactivityTimeoutMs, std::nullopt);
 
     std::optional<ServerFailure> failure;
@@ -397,6 +415,8 @@ QCoro::Task<Either<ServerFailure, qint64>> ApiService::exchangeDownloadStream(
     // Aborting is queued: an abort emits finished(), which must not resume this coroutine
     // from inside the read handler.
     auto stop = [&](ServerFailure reason) {
+        if (failure)
+            return;
         failure = std::move(reason);
         QNetworkReply* running = reply.get();
         QMetaObject::invokeMethod(
@@ -421,9 +441,15 @@ QCoro::Task<Either<ServerFailure, qint64>> ApiService::exchangeDownloadStream(
             if (status != 200)
                 return stop(ServerFailure{status, QString()});
             total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (total > maxBytes)
+                return stop(tooLargeFile());
         }
         while (reply->bytesAvailable() > 0) {
             const QByteArray chunk = reply->read(reply->bytesAvailable());
+            // A server that sends more than it may (an answer that never ends) is stopped
+            // before the excess reaches the disk.
+            if (chunk.size() > maxBytes - received)
+                return stop(tooLargeFile());
             if (file.write(chunk) != chunk.size())
                 return stop(fileFailure(file));
             received += chunk.size();
@@ -437,6 +463,11 @@ QCoro::Task<Either<ServerFailure, qint64>> ApiService::exchangeDownloadStream(
     };
     ScopedConnection reading(
         QObject::connect(reply.get(), &QIODevice::readyRead, reply.get(), drain));
+    std::optional<ScopedConnection> cancelling;
+    if (cancel) {
+        cancelling.emplace(QObject::connect(cancel.get(), &TransferCancel::cancelled, reply.get(),
+                                            [&] { stop(cancelledTransfer()); }));
+    }
 
     if (!co_await ReplyFinished(reply.get())) {
         co_return Left(ServerFailure::fromTransport(Transport::socket));

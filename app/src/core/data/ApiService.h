@@ -9,6 +9,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <type_traits>
@@ -19,6 +20,7 @@
 
 class QNetworkReply;
 class QNetworkRequest;
+class TransferCancel;
 
 // The one door to the shop's servers. Builds requests (base address, bearer token, JSON body),
 // decodes JSON answers and turns every problem into a ServerFailure whose message is ready to
@@ -107,11 +109,15 @@ public:
 
     // Streams the body into savePath without holding it in memory: chunks go to a temporary
     // file in the same folder, which replaces savePath only once the whole body has arrived.
-    // Any failure (a status other than 200, a broken or short transfer, a write error) leaves
-    // savePath as it was. The right side is the number of bytes written.
-    QCoro::Task<Either<ServerFailure, qint64>> downloadStream(QString url,
-                                                              ProgressCallback onProgress,
-                                                              QString savePath);
+    // Any failure (a status other than 200, a broken or short transfer, a write error, a body
+    // or announced length beyond maxBytes, a cancel) leaves savePath as it was. The right side
+    // is the number of bytes written. A cancel is not logged as a failure.
+    QCoro::Task<Either<ServerFailure, qint64>> downloadStream(
+        QString url, ProgressCallback onProgress, QString savePath,
+        qint64 maxBytes = kMaxStreamBytes, std::shared_ptr<TransferCancel> cancel = nullptr);
+    // The most a stream may bring when its caller knows no tighter bound: no file the program
+    // downloads comes near it, and an answer that never ends stops there.
+    static constexpr qint64 kMaxStreamBytes = 2LL * 1024 * 1024 * 1024;
 
     // For callers that refuse an answer the server gave (a 200 of the wrong shape): logs the
     // failed call like every other. `pathOrAddress` is a path under the API base address or a
@@ -149,10 +155,9 @@ private:
     QCoro::Task<Either<ServerFailure, nlohmann::ordered_json>> exchangeSocialLogin(
         FormFields fields, int& httpStatus);
     QCoro::Task<Either<ServerFailure, QByteArray>> exchangeDownload(QString url, int& httpStatus);
-    QCoro::Task<Either<ServerFailure, qint64>> exchangeDownloadStream(QString url,
-                                                                      ProgressCallback onProgress,
-                                                                      QString savePath,
-                                                                      int& httpStatus);
+    QCoro::Task<Either<ServerFailure, qint64>> exchangeDownloadStream(
+        QString url, ProgressCallback onProgress, QString savePath, qint64 maxBytes,
+        std::shared_ptr<TransferCancel> cancel, int& httpStatus);
     QString socialLoginAddress() const;
     // With AppConfig::loopbackOnly, the failure for an address outside this machine.
     std::optional<ServerFailure> refusedHost(const QString& address) const;

@@ -18,6 +18,7 @@
 #include "features/authors/data/AuthorRepositoryImpl.h"
 #include "features/books/data/BookRemoteDataSource.h"
 #include "features/books/data/BookRepository.h"
+#include "features/books/presentation/BookTransfers.h"
 #include "features/books/presentation/SearchBloc.h"
 #include "features/common/data/BookLocalDataSource.h"
 #include "features/common/data/NetworkDataSource.h"
@@ -107,6 +108,12 @@ void setUpLocator(ServiceLocator& registry, const PlatformServices& platform) {
         [&registry] { return std::make_shared<BookRemoteDataSource>(registry.get<ApiService>()); });
     registry.registerLazy<BookRepository>([&registry] {
         return std::make_shared<BookRepository>(registry.get<BookRemoteDataSource>());
+    });
+    // The e-book downloads of the whole program; the book pages' buttons join them.
+    registry.registerLazy<BookTransfers>([&registry] {
+        return std::make_shared<BookTransfers>(registry.get<BookRepository>(),
+                                               registry.get<ApiService>(),
+                                               registry.get<FileService>());
     });
     registry.registerLazy<BookLocalDataSource>([&registry] {
         return std::make_shared<BookLocalDataSource>(HiveBoxes::bookBox(),

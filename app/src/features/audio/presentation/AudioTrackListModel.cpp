@@ -1,5 +1,7 @@
 #include "features/audio/presentation/AudioTrackListModel.h"
 
+#include <algorithm>
+
 #include "core/extensions/StringExtension.h"
 #include "utils/AppFormatter.h"
 #include "utils/FileService.h"
@@ -165,7 +167,7 @@ QVariant AudioTrackListModel::data(const QModelIndex& index, int role) const {
                 running && downloads_.total > 0 ? downloads_.total : track.fileSize);
         case ProgressRole:
             return running && downloads_.total > 0
-                       ? static_cast<double>(downloads_.received) / downloads_.total
+                       ? std::min(1.0, static_cast<double>(downloads_.received) / downloads_.total)
                        : 0.0;
         default:
             return {};
@@ -195,8 +197,10 @@ QHash<int, QByteArray> AudioTrackListModel::roleNames() const {
 QString AudioTrackListModel::downloadLabel(bool isDownloading, qint64 received, qint64 total) {
     if (isDownloading && received > 0 && total <= 0)
         return AppFormatter::formatBytes(received);  // the length is not known
+    // A server may send a little more than the catalogue's size before it is stopped; the
+    // label stays at 100 %.
     if (isDownloading && received > 0)
-        return AppFormatter::countPercentage(static_cast<double>(received),
+        return AppFormatter::countPercentage(static_cast<double>(std::min(received, total)),
                                              static_cast<double>(total));
     return AppFormatter::formatBytes(total);
 }

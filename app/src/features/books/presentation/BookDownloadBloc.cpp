@@ -1,18 +1,15 @@
 #include "features/books/presentation/BookDownloadBloc.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QPointer>
 
-#include "core/data/ApiService.h"
+#include "core/LogCategories.h"
 #include "core/data/ServiceLocator.h"
 #include "core/errors/ErrorHooks.h"
-#include "features/books/data/BookRepository.h"
 #include "features/books/presentation/JsCallback.h"
-#include "features/common/data/DownloadErrorText.h"
 #include "features/common/data/TgLogDataSource.h"
 #include "utils/AppFormatter.h"
 #include "utils/FileService.h"
+#include "utils/Localization.h"
 
 using namespace book_download_event;
 
@@ -32,23 +29,45 @@ BookDownloadBloc::ErrorReporter registryReporter() {
 
 }  // namespace
 
-BookDownloadBloc::BookDownloadBloc(BookRepository& repository, ApiService& api, FileService& files,
+BookDownloadBloc::BookDownloadBloc(BookTransfers& transfers, FileService& files,
                                    ErrorReporter reporter, QObject* parent)
-    : Bloc(BookDownloadState{}, parent),
-      repository_(repository),
-      api_(api),
-      files_(files),
-      reporter_(std::move(reporter)) {}
+    : BookDownloadBloc(files, std::move(reporter), parent) {
+    setTransfers(&transfers);
+}
 
 BookDownloadBloc::BookDownloadBloc(QObject* parent)
-    : BookDownloadBloc(locator().get<BookRepository>(), locator().get<ApiService>(),
-                       locator().get<FileService>(), registryReporter(), parent) {}
+    : BookDownloadBloc(locator().get<FileService>(), registryReporter(), parent) {}
+
+BookDownloadBloc::BookDownloadBloc(FileService& files, ErrorReporter reporter, QObject* parent)
+    : Bloc(BookDownloadState{}, parent), files_(files), reporter_(std::move(reporter)) {}
 
 void BookDownloadBloc::setBookId(qint64 id) {
     if (id == bookId_)
         return;
     bookId_ = id;
     emit bookIdChanged();
+}
+
+void BookDownloadBloc::setTransfers(BookTransfers* transfers) {
+    if (transfers == transfers_)
+        return;
+    if (transfers_)
+        disconnect(transfers_, nullptr, this, nullptr);
+    transfers_ = transfers;
+    if (transfers_) {
+        connect(transfers_, &BookTransfers::progressed, this, [this](qint64 id) {
+            if (id != followed_ || !transfers_)
+                return;
+            if (const auto progress = transfers_->progress(id))
+                add(TransferProgressed{id, *progress});
+        });
+        connect(transfers_, &BookTransfers::ended, this,
+                [this](qint64 id, BookTransfers::Outcome outcome, const QString& message) {
+                    if (id == followed_)
+                        add(TransferEnded{id, outcome, message});
+                });
+    }
+    emit transfersChanged();
 }
 
 QString BookDownloadBloc::bookPath() const {
@@ -63,83 +82,110 @@ void BookDownloadBloc::download(const QJSValue& onSuccess, const QJSValue& onErr
     add(GetData{bookId_, JsCallback::action(onSuccess), JsCallback::textAction(onError)});
 }
 
+void BookDownloadBloc::cancel() {
+    add(DownloadCancelled{bookId_});
+}
+
 void BookDownloadBloc::deleteBookFile() {
     add(BookFileDeleted{bookId_});
 }
 
 QCoro::Task<> BookDownloadBloc::onEvent(BookDownloadEvent event) {
     if (const auto* check = std::get_if<CheckDownloadedFile>(&event)) {
-        if (files_.hasBookFile(check->bookId)) {
-            BookDownloadState next = state();
-            next.status = SubmissionStatus::success;
-            emitState(next);
-        }
+        checkFile(check->bookId);
     } else if (auto* getting = std::get_if<GetData>(&event)) {
-        co_await getData(std::move(*getting));
-    } else if (auto* started = std::get_if<DownloadStarted>(&event)) {
-        co_await downloadStarted(std::move(*started));
-    } else if (const auto* percent = std::get_if<PercentChanged>(&event)) {
-        percentChanged(percent->percent);
+        start(std::move(*getting));
+    } else if (const auto* progressed = std::get_if<TransferProgressed>(&event)) {
+        show(progressed->progress);
+    } else if (const auto* end = std::get_if<TransferEnded>(&event)) {
+        ended(*end);
+    } else if (const auto* cancel = std::get_if<DownloadCancelled>(&event)) {
+        cancelled(cancel->bookId);
     } else if (const auto* deleted = std::get_if<BookFileDeleted>(&event)) {
         deleteFile(deleted->bookId);
     }
+    co_return;
 }
 
-QCoro::Task<> BookDownloadBloc::getData(GetData event) {
-    QPointer<BookDownloadBloc> self(this);
-    BookDownloadState next = state();
-    next.status = SubmissionStatus::inProgress;
-    emitState(next);
-    const auto answer = co_await repository_.getDownloadData(event.bookId);
-    if (!self || isClosed())
-        co_return;
-    if (answer.isLeft()) {
-        fail(answer.left().message, event.onError);
-        co_return;
-    }
-    add(DownloadStarted{event.bookId, answer.right(), std::move(event.onSuccess),
-                        std::move(event.onError)});
-}
-
-QCoro::Task<> BookDownloadBloc::downloadStarted(DownloadStarted event) {
-    QPointer<BookDownloadBloc> self(this);
-    const BookItemModel& record = event.record;
-    BookDownloadState next = state();
-    next.status = SubmissionStatus::inProgress;
-    next.networkType = record.tasIx ? NetworkType::tasIx : NetworkType::aws;
-    emitState(next);
-
-    const QString path = files_.getBookPath(event.bookId);
-    if (!QFileInfo::exists(path)) {
-        const QString address = record.tasIx ? record.tasixUrl : record.awsUrl;
-        auto onProgress = [self](qint64, qint64 received, qint64 total) {
-            // Without an announced length there is no percentage; the button stays busy.
-            if (self && total > 0)
-                self->add(PercentChanged{static_cast<double>(received) / total * 100.0});
-        };
-        const auto result = co_await api_.downloadStream(address, onProgress, path);
-        if (!self || isClosed())
-            co_return;
-        if (result.isLeft()) {
-            fail(downloadErrorText(result.left()), event.onError);
-            co_return;
-        }
-    }
-    next = state();
-    next.status = SubmissionStatus::success;
-    emitState(next);
-    if (event.onSuccess)
-        event.onSuccess();
-}
-
-void BookDownloadBloc::percentChanged(double percent) {
-    // Reports still queued when the transfer ended must not bring back a percentage (a
-    // percentage disables the button).
-    if (!isInProgress(state().status))
+void BookDownloadBloc::checkFile(qint64 bookId) {
+    followed_ = bookId;
+    if (files_.hasBookFile(bookId)) {
+        BookDownloadState next = state();
+        next.status = SubmissionStatus::success;
+        emitState(next);
         return;
+    }
+    if (transfers_) {
+        if (const auto progress = transfers_->progress(bookId))
+            show(*progress);
+    }
+}
+
+void BookDownloadBloc::start(GetData event) {
+    if (!transfers_) {
+        qCWarning(lcFiles) << "a book download button has no downloads service";
+        if (event.onError)
+            event.onError(trKey("toast.error"));
+        fail(trKey("toast.error"));
+        return;
+    }
+    followed_ = event.bookId;
+    waiting_.push_back({std::move(event.onSuccess), std::move(event.onError)});
     BookDownloadState next = state();
-    next.percent = percent;
+    next.status = SubmissionStatus::inProgress;
+    next.error.clear();
     emitState(next);
+    // Joins the running download when there is one; its progress shows at once.
+    transfers_->start(event.bookId);
+    if (const auto progress = transfers_->progress(event.bookId))
+        show(*progress);
+}
+
+void BookDownloadBloc::show(const BookTransfers::Progress& progress) {
+    BookDownloadState next = state();
+    next.status = SubmissionStatus::inProgress;
+    next.error.clear();
+    next.percent = progress.percent;
+    next.networkType = progress.networkType;
+    emitState(next);
+}
+
+void BookDownloadBloc::ended(const TransferEnded& event) {
+    const std::vector<Waiting> waiting = std::exchange(waiting_, {});
+    switch (event.outcome) {
+        case BookTransfers::Outcome::saved: {
+            BookDownloadState next = state();
+            next.status = SubmissionStatus::success;
+            emitState(next);
+            for (const Waiting& press : waiting) {
+                if (press.onSuccess)
+                    press.onSuccess();
+            }
+            break;
+        }
+        case BookTransfers::Outcome::failed:
+            fail(event.message);
+            for (const Waiting& press : waiting) {
+                if (press.onError)
+                    press.onError(event.message);
+            }
+            break;
+        case BookTransfers::Outcome::cancelled:
+            emitState(BookDownloadState{});
+            break;
+    }
+}
+
+void BookDownloadBloc::cancelled(qint64 bookId) {
+    // The service's end of the download brings the button back to its start; without a
+    // running download it goes back at once.
+    if (transfers_ && transfers_->progress(bookId)) {
+        transfers_->cancel(bookId);
+        return;
+    }
+    waiting_.clear();
+    if (isInProgress(state().status))
+        emitState(BookDownloadState{});
 }
 
 void BookDownloadBloc::deleteFile(qint64 bookId) {
@@ -150,13 +196,10 @@ void BookDownloadBloc::deleteFile(qint64 bookId) {
     emitState(BookDownloadState{});
 }
 
-void BookDownloadBloc::fail(const QString& message,
-                            const std::function<void(const QString&)>& onError) {
+void BookDownloadBloc::fail(const QString& message) {
     BookDownloadState next = state();
     next.status = SubmissionStatus::failure;
     next.error = message;
     next.percent = 0.0;
     emitState(next);
-    if (onError)
-        onError(message);
 }

@@ -4,30 +4,36 @@
 #include <functional>
 #include <variant>
 
-#include "features/books/data/BookItemModel.h"
+#include "features/books/presentation/BookTransfers.h"
 
 namespace book_download_event {
 
-// Success at once when the book's file is present; nothing otherwise.
+// Success at once when the book's file is present; otherwise a running download of the book,
+// if any, is shown.
 struct CheckDownloadedFile {
     qint64 bookId = -1;
 };
-// Asks the shop where the file is, then downloads it.
+// Starts the book's download, or joins the one that runs. The callbacks run when it ends
+// (saved or failed; a cancelled download runs neither).
 struct GetData {
     qint64 bookId = -1;
     std::function<void()> onSuccess;
     std::function<void(const QString&)> onError;
 };
-// Downloads the file from the record's TAS-IX address when its flag says so, else from its
-// internet address.
-struct DownloadStarted {
+// How the book's running download stands (sent by the downloads service).
+struct TransferProgressed {
     qint64 bookId = -1;
-    BookItemModel record;
-    std::function<void()> onSuccess;
-    std::function<void(const QString&)> onError;
+    BookTransfers::Progress progress;
 };
-struct PercentChanged {
-    double percent = 0.0;
+// The book's download has ended (sent by the downloads service).
+struct TransferEnded {
+    qint64 bookId = -1;
+    BookTransfers::Outcome outcome = BookTransfers::Outcome::failed;
+    QString message;
+};
+// Stops the book's running download; the button starts over.
+struct DownloadCancelled {
+    qint64 bookId = -1;
 };
 // Deletes the book's file and returns to the initial state.
 struct BookFileDeleted {
@@ -38,5 +44,5 @@ struct BookFileDeleted {
 
 using BookDownloadEvent =
     std::variant<book_download_event::CheckDownloadedFile, book_download_event::GetData,
-                 book_download_event::DownloadStarted, book_download_event::PercentChanged,
-                 book_download_event::BookFileDeleted>;
+                 book_download_event::TransferProgressed, book_download_event::TransferEnded,
+                 book_download_event::DownloadCancelled, book_download_event::BookFileDeleted>;

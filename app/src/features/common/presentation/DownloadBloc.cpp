@@ -6,6 +6,7 @@
 #include "core/data/ApiService.h"
 #include "features/books/presentation/JsCallback.h"
 #include "features/common/data/DownloadErrorText.h"
+#include "features/common/data/DownloadLimit.h"
 #include "utils/FileService.h"
 #include "utils/Localization.h"
 
@@ -13,8 +14,8 @@ using namespace download_event;
 
 namespace {
 
-// Thrown from the progress receiver of a cancelled transfer: the API client then aborts it
-// and drops the partial file.
+// Thrown from the progress receiver of a transfer whose queue has gone: the API client then
+// aborts it and drops the partial file.
 struct TransferCancelled : std::runtime_error {
     TransferCancelled() : std::runtime_error("cancelled") {}
 };
@@ -127,7 +128,7 @@ QCoro::Task<> DownloadBloc::cancelled(const QStringList& urls) {
         remove(next, url);
         onDone_.erase(url);
         if (const auto running = transfers_.find(url); running != transfers_.end()) {
-            running->second->cancelled = true;
+            running->second->cancel->cancel();
             transfers_.erase(running);
         }
         if (next.currentDownloading.url == url)
@@ -160,12 +161,15 @@ QCoro::Task<> DownloadBloc::transfer(DownloadModel model) {
     files_.openAudioDir(model.bookId);
     const QString path = files_.getAudioPath(model.bookId, model.fileName);
     auto onProgress = [self, running, model](qint64 chunk, qint64 received, qint64 total) {
-        if (!self || running->cancelled)
+        if (!self || running->cancel->isCancelled())
             throw TransferCancelled();
         self->add(Downloading{model.withProgress(received, chunk, total)});
     };
-    const auto result = co_await api_.downloadStream(model.url, onProgress, path);
-    if (!self || running->cancelled)
+    // The item's size is the catalogue's until the first report.
+    const qint64 limit = DownloadLimit::forSize(model.total, DownloadLimit::kTrackCeiling);
+    const auto result =
+        co_await api_.downloadStream(model.url, onProgress, path, limit, running->cancel);
+    if (!self || running->cancel->isCancelled())
         co_return;
     transfers_.erase(model.url);
     if (result.isRight())

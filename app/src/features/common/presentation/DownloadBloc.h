@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/bloc/Bloc.h"
+#include "core/data/TransferCancel.h"
 #include "core/qml/EngineObjects.h"
 #include "features/common/presentation/DownloadEvent.h"
 #include "features/common/presentation/DownloadState.h"
@@ -29,7 +30,9 @@ class FileService;
 // - onDone runs once, after the item's file has been written, also for an item that had to
 //   wait; a cancelled item's onDone never runs;
 // - a cancelled transfer is aborted and leaves no file; a failed one leaves no file either,
-//   drops out of the queue and is named in `lastFailure`.
+//   drops out of the queue and is named in `lastFailure`;
+// - a transfer stops and fails once it brings more than the track's size in the catalogue
+//   allows (DownloadLimit), so a file server whose answer never ends cannot fill the disk.
 class DownloadBloc : public BLOC_BASE(DownloadEvent, DownloadState) {
     Q_OBJECT
     QML_ELEMENT
@@ -69,9 +72,9 @@ protected:
     QCoro::Task<> onEvent(DownloadEvent event) override;
 
 private:
-    // One running transfer; a cancel marks it and it stops at its next chunk.
+    // One running transfer; a cancel aborts it at once.
     struct Transfer {
-        bool cancelled = false;
+        std::shared_ptr<TransferCancel> cancel = std::make_shared<TransferCancel>();
     };
 
     QCoro::Task<> addToQueue(download_event::AddToQueue event);
