@@ -13,6 +13,9 @@
 #include "AsyncTest.h"
 #include "SimulatorProcess.h"
 #include "TempFolder.h"
+#include "core/storage/AppPref.h"
+#include "core/storage/HiveService.h"
+#include "platform/qt/KeyFileCredentialStore.h"
 
 namespace {
 
@@ -317,6 +320,49 @@ TEST(HostProgram, AnInstanceLockThatCannotBeOpenedIsReportedAsSuch) {
         << run.lastStderr.constData();
     EXPECT_TRUE(run.lastStderr.contains("no such file or directory")) << run.lastStderr.constData();
     EXPECT_FALSE(run.lastStderr.contains("another instance")) << run.lastStderr.constData();
+}
+
+// A profile holding half a session, as a sign-in (token, then user) or a sign-out (user, then
+// token) of an earlier version left it when the program was killed between its two writes:
+// the program starts signed out, no request carries the token, and the half is gone.
+TEST(HostProgram, AHalfSessionLeftByAKillStartsSignedOutAndSendsNoToken) {
+    const QString token = QStringLiteral("half-token-7f3a");
+    struct Case {
+        const char* name;
+        bool token, user;
+    };
+    for (const Case& c : {Case{"token without its user", true, false},
+                          Case{"user without its token", false, true}}) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run;
+        ASSERT_EQ(run.runToEnd(), 0) << run.lastStderr.constData();  // makes the box and its key
+        QDirIterator found(run.root.filePath("config"), {"credentials"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        ASSERT_TRUE(found.hasNext()) << "the settings key is kept in a file on this machine";
+        KeyFileCredentialStore keys(QFileInfo(found.next()).absolutePath());
+        await(HiveService::init(run.data("hive"), keys));
+        if (c.token)
+            await(AppPref::putString(AppPref::kToken, token));
+        if (c.user)
+            await(AppPref::putObject({{"username", "demo@varaqon.uz"}, {"token", token}}));
+        HiveService::close();
+
+        ProgramRun::simulator().clearRequests();
+        ASSERT_TRUE(run.runUntilLogged("catalogue stored:")) << run.lastStderr.constData();
+        const nlohmann::ordered_json requests = ProgramRun::simulator().requests();
+        EXPECT_FALSE(requests.empty());
+        for (const auto& request : requests) {
+            EXPECT_FALSE(request.at("headers").contains("authorization"))
+                << request.at("path").get<std::string>();
+        }
+        EXPECT_FALSE(QString::fromStdString(requests.dump()).contains(token));
+        EXPECT_TRUE(run.lastStderr.contains("starts signed out")) << run.lastStderr.constData();
+
+        await(HiveService::init(run.data("hive"), keys));
+        EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
+        EXPECT_FALSE(AppPref::getObject().has_value());
+        HiveService::close();
+    }
 }
 
 TEST(HostProgram, EachStartCountsOnceAndNoSettingIsStoredInTheClear) {

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include "../unit/books/CatalogueWorld.h"
 #include "Borrowed.h"
@@ -12,6 +14,7 @@
 #include "features/audio/presentation/AudioBloc.h"
 #include "features/audio/presentation/PlayerBloc.h"
 #include "features/books/presentation/BookBloc.h"
+#include "features/common/data/TgLogDataSource.h"
 #include "features/common/presentation/DownloadBloc.h"
 #include "features/payments/data/PaymentsRemoteDataSource.h"
 #include "features/payments/data/PaymentsRepository.h"
@@ -175,6 +178,37 @@ protected:
                           *world.books, clock};
 };
 
+// Records the messages the error reporter's message handler would report, while it lives;
+// every message still goes on to the handler installed before.
+class ReportedMessages {
+public:
+    ReportedMessages() {
+        lines_().clear();
+        previous_() = qInstallMessageHandler(&ReportedMessages::handle);
+    }
+    ~ReportedMessages() { qInstallMessageHandler(previous_()); }
+    ReportedMessages(const ReportedMessages&) = delete;
+    ReportedMessages& operator=(const ReportedMessages&) = delete;
+
+    QStringList lines() const { return lines_(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (TgLogDataSource::isReportedMessage(type, context, text))
+            lines_() << text;
+        if (previous_() != nullptr)
+            previous_()(type, context, text);
+    }
+    static QStringList& lines_() {
+        static QStringList lines;
+        return lines;
+    }
+    static QtMessageHandler& previous_() {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+};
+
 }  // namespace
 
 // The first opening starts at the first page; the header's buttons and PageUp/PageDown bring
@@ -322,21 +356,26 @@ TEST_F(ReaderScreens, FindInFullScreenBringsBackThePanel) {
     EXPECT_EQ(controller()->sectionType(), SectionType::search);
 }
 
-// A book file that cannot be read shows the failure with its reason instead of the pages,
-// and the reader can be closed.
+// A book file that cannot be read shows the failure with a sentence saying why, never the
+// file's path or the database's words, instead of the pages, and the reader can be closed.
 TEST_F(ReaderScreens, AnUnreadableBookFileShowsTheFailure) {
     start();
     struct Case {
         const char* what;
-        QByteArray bytes;
+        QByteArray bytes;  // null: no file at all
         const char* sql;
+        const char* sentence;
     };
     const QByteArray book = readerSimulator().getBlocking("/files/aws/books/203.db");
-    for (const Case& c : {Case{"not a database", "only some text", nullptr},
-                          Case{"no section table", book, "DROP TABLE section"},
-                          Case{"no bookmark table", book, "DROP TABLE bookmark"}}) {
-        const QString path = placeBook(kUnreadBook, c.bytes);
-        if (c.sql) {
+    ReportedMessages reported;
+    for (const Case& c :
+         {Case{"not a database", "only some text", nullptr, "reader.file_unreadable"},
+          Case{"no section table", book, "DROP TABLE section", "reader.file_unreadable"},
+          Case{"no file", QByteArray(), nullptr, "reader.file_missing"}}) {
+        QString path = placeBook(kUnreadBook, c.bytes.isNull() ? QByteArray("x") : c.bytes);
+        if (c.bytes.isNull()) {
+            QFile::remove(path);
+        } else if (c.sql) {
             SqliteDatabase db(path, SqliteDatabase::Mode::readWrite);
             db.execute(c.sql);
         }
@@ -344,10 +383,96 @@ TEST_F(ReaderScreens, AnUnreadableBookFileShowsTheFailure) {
         ASSERT_TRUE(waitUntil([&] { return shown("readerFailure"); })) << c.what;
         EXPECT_FALSE(shown("readerLoading")) << c.what;
         EXPECT_FALSE(shown("readerPages")) << c.what;
-        EXPECT_FALSE(item("readerFailureReason")->property("text").toString().isEmpty()) << c.what;
+        EXPECT_EQ(item("readerFailureReason")->property("text").toString(), trKey(c.sentence))
+            << c.what;
         click(item("readerFailureBack"));
         ASSERT_TRUE(waitUntil([&] { return item("readingPage") == nullptr; })) << c.what;
     }
+    EXPECT_TRUE(reported.lines().isEmpty()) << reported.lines().join('\n').toStdString();
+}
+
+// Books that should open do: a read-only copy whose contents have a section without a name and
+// no bookmark table shows its pages, names the section "untitled", and says once that the
+// position is not kept; a book without pages says so, with the way back.
+TEST_F(ReaderScreens, BooksWithAGapOpenAndABookWithoutPagesSaysSo) {
+    start();
+    QTemporaryDir copies;
+    const QString folder = copies.filePath("read-only");
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath("203.db");
+    QFile::copy(fetchBook(kUnreadBook), path);
+    {
+        SqliteDatabase db(path, SqliteDatabase::Mode::readWrite);
+        db.execute("UPDATE section SET name = NULL WHERE _id = (SELECT min(_id) FROM section)");
+        db.execute("DROP TABLE bookmark");
+    }
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(path, readable);
+    QFile::setPermissions(folder, readable | enterable);
+    const auto unlock = qScopeGuard(
+        [&] { QFile::setPermissions(folder, readable | enterable | QFile::WriteOwner); });
+
+    ReportedMessages reported;
+    openReader(kUnreadBook, path);
+    EXPECT_TRUE(shown("readerPages"));
+    EXPECT_TRUE(reading()->readOnly());
+    const QVariantMap first = reading()->sections().value(0).toMap();
+    QQuickItem* firstRow = findItem(item("bookSectionList"), QStringLiteral("sectionRowText"));
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_EQ(firstRow->property("text").toString(),
+              QStringLiteral("%1. ").arg(first.value("pageNumber").toInt() + 1) +
+                  trKey("reader.untitled_section"));
+
+    for (int turn = 0; turn < 3; ++turn) {
+        press(Qt::Key_PageDown);
+        ASSERT_TRUE(waitUntil([&] { return topIndex() == turn + 1; }));
+        if (turn == 0) {
+            ASSERT_TRUE(waitUntil([&] { return AppSnackBar::instance().shown(); }));
+            EXPECT_EQ(AppSnackBar::instance().message(), trKey("reader.cannot_save"));
+            AppSnackBar::instance().hide();
+        }
+        QTest::qWait(400);  // longer than a position waits before it is written
+    }
+    EXPECT_FALSE(AppSnackBar::instance().shown()) << "said once";
+    closeReader();
+
+    const QString empty =
+        placeBook(kUnreadBook, readerSimulator().getBlocking("/files/aws/books/203.db"));
+    {
+        SqliteDatabase db(empty, SqliteDatabase::Mode::readWrite);
+        db.execute("DELETE FROM content");
+    }
+    openReader(kUnreadBook, empty);
+    EXPECT_TRUE(shown("readerEmpty"));
+    EXPECT_FALSE(shown("readerPages"));
+    EXPECT_FALSE(shown("readerFailure"));
+    EXPECT_EQ(item("readerEmptyReason")->property("text").toString(),
+              trKey("reader.no_pages_hint"));
+    click(item("readerEmptyBack"));
+    ASSERT_TRUE(waitUntil([&] { return item("readingPage") == nullptr; }));
+    EXPECT_TRUE(reported.lines().isEmpty()) << reported.lines().join('\n').toStdString();
+}
+
+// Opening the reader and going through its lists and dialog gives no message the error
+// reporter would send: the screens' own warnings are faults, not reports.
+TEST_F(ReaderScreens, TheReaderGivesNoScreenWarning) {
+    start();
+    const QString path = fetchBook(kUnreadBook);
+    ReportedMessages reported;
+    openReader(kUnreadBook, path);
+    click(item("readerBookmarkButton"));
+    for (SectionType type : {SectionType::bookmarks, SectionType::search, SectionType::sections}) {
+        controller()->setSectionType(static_cast<int>(type));
+        settle();
+    }
+    press(Qt::Key_PageDown);
+    openReadingMode();
+    press(Qt::Key_Escape);
+    click(item("readerFullScreenButton"));
+    settle();
+    closeReader();
+    EXPECT_TRUE(reported.lines().isEmpty()) << reported.lines().join('\n').toStdString();
 }
 
 // Bringing the block after the last page to the top offers to mark the book as read, once

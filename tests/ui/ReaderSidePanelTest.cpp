@@ -182,6 +182,21 @@ TEST_F(ReaderSidePanel, ContentsShowCleanedNamesMarkTheCurrentSectionAndJump) {
     EXPECT_EQ(ints(jumps), QList<int>{10});
 }
 
+// A section the book gives no name (an empty or blank one) is listed as untitled, in the
+// interface's language.
+TEST_F(ReaderSidePanel, ASectionWithoutANameIsListedAsUntitled) {
+    panel->setProperty("sections", QVariantList{section(1, 0, "Kirish"), section(2, 10, QString()),
+                                                section(3, 20, " ")});
+    settle();
+    const QString untitled = trKey("reader.untitled_section");
+    EXPECT_EQ(shownTexts("sectionRowText"),
+              QStringList({"1. Kirish", "11. " + untitled, "21. " + untitled}));
+    Localization::instance().setLocale(QStringLiteral("ru_RU"));
+    settle();
+    EXPECT_EQ(shownTexts("sectionRowText").value(1), "11. " + trKey("reader.untitled_section"));
+    EXPECT_NE(trKey("reader.untitled_section"), untitled);
+}
+
 TEST_F(ReaderSidePanel, FirstChoiceLeavesTheBookFromTheContentsAndReturnsToThemOtherwise) {
     QSignalSpy chosen(panel, SIGNAL(sectionTypeChosen(int)));
     QSignalSpy searched(panel, SIGNAL(searched(QString)));

@@ -4,8 +4,9 @@ import QtQuick.Controls.Basic
 import Varaqon.Core
 
 // The book's contents, one row per section in file order: "12. " and the cleaned name in the
-// interface's script on at most two lines. The section holding the page at the top of the
-// view is selected; pressing a row jumps to the section's first page.
+// interface's script on at most two lines, or "untitled" for a section without a name. The
+// section holding the page at the top of the view is selected; pressing a row jumps to the
+// section's first page.
 ListView {
     id: list
     objectName: "bookSectionList"
@@ -35,9 +36,12 @@ ListView {
         required property var modelData
         required property int index
         readonly property bool selected: row.index === list.currentRow
-        readonly property string title: ReadingTextFormatter && list.uiLocale.length > 0
-            ? ReadingTextFormatter.sectionTitle(row.modelData.pageNumber, row.modelData.name, list.lang)
-            : ""
+        readonly property bool untitled: String(row.modelData.name ?? "").trim().length === 0
+        readonly property string title: row.untitled
+            ? (row.modelData.pageNumber + 1) + ". " + qsTr("reader.untitled_section")
+            : ReadingTextFormatter && list.uiLocale.length > 0
+              ? ReadingTextFormatter.sectionTitle(row.modelData.pageNumber, row.modelData.name, list.lang)
+              : ""
 
         function jump() { list.jumpRequested(row.modelData.pageNumber) }
 

@@ -8,9 +8,11 @@ import Varaqon.Core
 
 // The reader, a route over the whole window: the side panel (hidden in full screen) beside
 // the header and the book's pages, one paper per page in a continuous list. The page at the
-// top of the list is saved in the book file whenever it changes; a signed-in reader of a book
-// not yet read finds a window-high block after the last page, and bringing it to the top
-// offers once per visit to mark the book as read.
+// top of the list is saved in the book file whenever it changes; a book whose file cannot be
+// written is read all the same, and says once that its position is not kept. A signed-in
+// reader of a book not yet read finds a window-high block after the last page, and bringing it
+// to the top offers once per visit to mark the book as read. A book without pages, and a file
+// that cannot be read, show a message with the way back instead of the pages.
 FocusScope {
     id: page
     objectName: "readingPage"
@@ -30,6 +32,7 @@ FocusScope {
     readonly property ReadingBloc reading: readingBloc
     readonly property ReadingControllerBloc controller: controllerBloc
     readonly property bool ready: readingBloc.status === SubmissionStatus.SubmissionStatus.success
+    readonly property bool hasPages: page.ready && readingBloc.pageCount > 0
     // The index of the page last seen at the top of the list.
     property int topIndex: 0
     // The index of the trailing block once the book has more than one page, else -1.
@@ -43,6 +46,9 @@ FocusScope {
         }
         return -1
     }
+
+    // The way back also while a message stands in place of the pages.
+    Keys.onEscapePressed: page.close()
 
     ReadingBloc { id: readingBloc }
     ReadingControllerBloc { id: controllerBloc }
@@ -76,6 +82,9 @@ FocusScope {
         function onStatusChanged() {
             if (page.ready)
                 savedPageTimer.start()
+        }
+        function onSaveRefused() {
+            SnackBar.showFailure(qsTr("reader.cannot_save"))
         }
     }
 
@@ -163,46 +172,28 @@ FocusScope {
                  || readingBloc.status === SubmissionStatus.SubmissionStatus.initial
     }
 
-    Column {
+    ReaderMessage {
         objectName: "readerFailure"
         anchors.centerIn: parent
-        width: Math.min(520, parent.width - 48)
-        spacing: 16
+        width: Math.max(0, Math.min(520, page.width - 48))
         visible: readingBloc.status === SubmissionStatus.SubmissionStatus.failure
+        title: qsTr("reader.open_failed")
+        detail: readingBloc.error.length > 0 ? qsTr(readingBloc.error) : ""
+        textColor: controllerBloc.textColor
+        onBackRequested: page.close()
+    }
 
-        SvgIcon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            name: "alert-circle.svg"
-            size: 48
-            color: Theme.red
-        }
-        Text {
-            width: parent.width
-            text: qsTr("reader.open_failed")
-            color: controllerBloc.textColor
-            font.pixelSize: 20
-            font.weight: Font.DemiBold
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-        }
-        Text {
-            objectName: "readerFailureReason"
-            width: parent.width
-            text: readingBloc.error
-            color: controllerBloc.textColor
-            opacity: 0.75
-            font.pixelSize: 14
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-        }
-        PrimaryButton {
-            objectName: "readerFailureBack"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 220
-            height: 48
-            text: qsTr("reader.close")
-            onClicked: page.close()
-        }
+    ReaderMessage {
+        objectName: "readerEmpty"
+        anchors.centerIn: parent
+        width: Math.max(0, Math.min(520, page.width - 48))
+        visible: page.ready && !page.hasPages
+        iconName: "open_book.svg"
+        iconColor: controllerBloc.textColor
+        title: qsTr("reader.no_pages")
+        detail: qsTr("reader.no_pages_hint")
+        textColor: controllerBloc.textColor
+        onBackRequested: page.close()
     }
 
     // The page area: the side panel and the pages. It holds the keyboard focus while the reader
@@ -211,7 +202,7 @@ FocusScope {
         id: pageArea
         objectName: "readerPageArea"
         anchors.fill: parent
-        visible: page.ready
+        visible: page.hasPages
         focus: true
 
         onActiveFocusChanged: if (!pageArea.activeFocus) focusCheck.restart()
@@ -290,7 +281,9 @@ FocusScope {
             clip: true
             model: readingBloc.pages
             // The page below the view is laid out in idle time, so a turn finds it ready.
-            cacheBuffer: list.height
+            // The height is 0 or less until the window is laid out, and a cache buffer cannot
+            // be negative.
+            cacheBuffer: Math.max(0, list.height)
             // No reuse of papers: a reused paper is placed with the height of the page it showed
             // before, so a jump could leave the wrong page at the top.
             boundsBehavior: Flickable.StopAtBounds

@@ -15,7 +15,11 @@ constexpr int kBusyTimeoutMs = 0;
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(const QString& path, Mode mode) : path_(path) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    int flags = SQLITE_OPEN_NOMUTEX;
+    if (mode == Mode::readOnly)
+        flags |= SQLITE_OPEN_READONLY;
+    else
+        flags |= SQLITE_OPEN_READWRITE;
     if (mode == Mode::readWriteCreate)
         flags |= SQLITE_OPEN_CREATE;
     const int code = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
@@ -48,6 +52,10 @@ void SqliteDatabase::close() {
     // Every statement is finalised by its own object first; v2 defers the close otherwise.
     if (db_)
         sqlite3_close_v2(std::exchange(db_, nullptr));
+}
+
+bool SqliteDatabase::isReadOnly() const {
+    return db_ && sqlite3_db_readonly(db_, "main") == 1;
 }
 
 void SqliteDatabase::execute(const char* sql) {

@@ -9,10 +9,11 @@ class SqliteStatement;
 // SqliteError naming the file. Statements take values through positional parameters only.
 class SqliteDatabase {
 public:
-    enum class Mode { readWrite, readWriteCreate };
+    enum class Mode { readOnly, readWrite, readWriteCreate };
 
     SqliteDatabase() = default;
-    // Opens the file; readWrite refuses a file that does not exist.
+    // Opens the file; readOnly and readWrite refuse a file that does not exist. readWrite opens
+    // a file the system does not let this process write read-only (isReadOnly()).
     SqliteDatabase(const QString& path, Mode mode);
     ~SqliteDatabase();
     SqliteDatabase(SqliteDatabase&& other) noexcept;
@@ -21,6 +22,8 @@ public:
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
     bool isOpen() const { return db_ != nullptr; }
+    // True when writes are refused: opened readOnly, or the file cannot be written.
+    bool isReadOnly() const;
     void close();
 
     // Runs statements that take no values.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJSEngine>
 
 #include "AuthTestSupport.h"
@@ -27,6 +30,25 @@ int purchasedCount(const Json& media) {
 
 std::optional<QVariantMap> storedUser() {
     return AppPref::getObject();
+}
+
+// Copies a box's files as a kill of the program at this moment leaves them on the disk; called
+// from a trigger inside a write.
+struct KillImage {
+    QString boxPath;
+    QString folder;
+    bool taken = false;
+};
+
+void takeKillImage(sqlite3_context* context, int, sqlite3_value**) {
+    auto* image = static_cast<KillImage*>(sqlite3_user_data(context));
+    const QString name = QFileInfo(image->boxPath).fileName();
+    for (const QString suffix : {"", "-wal", "-journal"}) {
+        if (QFileInfo::exists(image->boxPath + suffix))
+            QFile::copy(image->boxPath + suffix, QDir(image->folder).filePath(name + suffix));
+    }
+    image->taken = true;
+    sqlite3_result_null(context);
 }
 
 }  // namespace
@@ -330,6 +352,50 @@ TEST_F(AuthBlocTest, ASignInWhoseSessionCannotBeStoredLeavesNoHalfSession) {
     drainEvents();
     EXPECT_FALSE(bloc.state().user.has_value());
     EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
+}
+
+// The program killed while the sign-in writes its session, between the token and the user:
+// the next start finds no half session, is signed out and sends no token.
+TEST_F(AuthBlocTest, AKillBetweenTheTwoWritesOfASignInLeavesNoHalfSession) {
+    UntypedBox& box = store->openUntypedBox(QStringLiteral("pref_box"));
+    QTemporaryDir afterKill;
+    KillImage image{store->pathOf(QStringLiteral("pref_box")), afterKill.path()};
+    ASSERT_EQ(sqlite3_create_function(box.file().handle(), "kill_image", 0, SQLITE_UTF8, &image,
+                                      &takeKillImage, nullptr, nullptr),
+              SQLITE_OK);
+    // The image is taken as the second of the session's two records is about to be written.
+    const QByteArray token = BoxKey(AppPref::kToken).toCbor().toCbor().toHex();
+    const QByteArray user = BoxKey(AppPref::kUser).toCbor().toCbor().toHex();
+    const QByteArray trigger =
+        "CREATE TEMP TABLE session_rows (n INTEGER); INSERT INTO session_rows VALUES (0);"
+        "CREATE TEMP TRIGGER kill_point BEFORE INSERT ON main.records "
+        "WHEN NEW.id IN (x'" +
+        token + "', x'" + user +
+        "') BEGIN "
+        "UPDATE session_rows SET n = n + 1; "
+        "SELECT kill_image() WHERE (SELECT n FROM session_rows) = 2; END";
+    ASSERT_EQ(sqlite3_exec(box.file().handle(), trigger.constData(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    Outcome outcome;
+    run(AuthEvents::Login{loginModel("demo@varaqon.uz", "demo12345"), outcome.callbacks()},
+        outcome);
+    ASSERT_EQ(outcome.successes, 1);
+    ASSERT_TRUE(image.taken);
+
+    BoxStore restarted(afterKill.path());
+    UntypedBox& left = restarted.openUntypedBox(QStringLiteral("pref_box"));
+    EXPECT_FALSE(left.containsKey(AppPref::kToken));
+    EXPECT_FALSE(left.containsKey(AppPref::kUser));
+    AppPref::attach(&left);
+    await(AppPref::discardHalfSession());
+    bloc.add(AuthEvents::UserChecked{});
+    drainEvents();
+    EXPECT_EQ(bloc.state().authenticationStatus, AuthenticationStatus::unauthenticated);
+    simulator.clearRequests();
+    ASSERT_TRUE(await(api.get("/v2/media?fields=id,purchased")).isRight());
+    EXPECT_FALSE(simulator.requests("/api/v2/media").at(0).at("headers").contains("authorization"));
+    AppPref::attach(nullptr);
 }
 
 }  // namespace auth_bloc_test

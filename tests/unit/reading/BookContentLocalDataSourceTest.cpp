@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "BookFiles.h"
@@ -76,6 +77,86 @@ TEST_F(BookContentLocalDataSourceTest, ABookWithoutPagesIsAnEmptyList) {
     EXPECT_TRUE(book.getContents().isEmpty()) << "the missing table is created empty";
 }
 
+// Files the shop delivered with a gap still open: the gap reads as nothing, and a writable
+// file gets the bookmark table it lacks.
+TEST_F(BookContentLocalDataSourceTest, BooksWithAGapOpenAndReadTheGapAsNothing) {
+    struct Case {
+        const char* name;
+        std::function<QString()> make;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"a section without a name",
+         [&] {
+             const QString path = files.write("n.db", {"a", "b"}, {{0, "Kirish"}, {1, "Ikki"}});
+             files.alter(path, "UPDATE section SET name = NULL WHERE pageNumber = 1");
+             return path;
+         },
+         false},
+        {"no bookmark table",
+         [&] {
+             return files.write("b.db", {"a", "b"}, {{0, "Kirish"}, {1, "Ikki"}},
+                                {.bookmark = false});
+         },
+         false},
+        {"no bookmark table, read-only",
+         [&] {
+             return files.lock(files.write("r.db", {"a", "b"}, {{0, "Kirish"}, {1, "Ikki"}},
+                                           {.bookmark = false}));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BookContentLocalDataSource reader;
+        reader.openDb(c.make());
+        EXPECT_EQ(reader.isReadOnly(), c.readOnly);
+        EXPECT_EQ(reader.getContents().size(), 2);
+        EXPECT_EQ(reader.getPageData(), (PageDataEntity{0, 0, 0}));
+        EXPECT_TRUE(reader.getBookmarks().isEmpty());
+        const QList<SectionEntity> sections = reader.getSections();
+        ASSERT_EQ(sections.size(), 2);
+        EXPECT_EQ(sections[0].name, "Kirish");
+        if (!c.readOnly) {
+            reader.addToBookmarks("<p>b</p>", 1);
+            EXPECT_EQ(reader.getBookmarks().size(), 1) << "the missing table was created";
+        }
+    }
+    BookContentLocalDataSource unnamed;
+    unnamed.openDb(files.folder.filePath("n.db"));
+    EXPECT_EQ(unnamed.getSections()[1], (SectionEntity{2, 1, 0, QString()}));
+}
+
+// A book that may not be written (by its permission bits, also for the superuser) is read all
+// the same and stays as it was: every write is refused.
+TEST_F(BookContentLocalDataSourceTest, AReadOnlyBookIsReadAndEveryWriteIsRefused) {
+    const QString path =
+        files.lock(files.write("ro.db", {"<p>a</p>", "<p>b</p>"}, {{0, "Kirish"}}));
+    const auto bytes = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    book.openDb(path);
+    EXPECT_TRUE(book.isReadOnly());
+    EXPECT_EQ(book.getContents().size(), 2);
+    EXPECT_EQ(book.getSections().size(), 1);
+    EXPECT_EQ(book.getPageData(), (PageDataEntity{0, 0, 0})) << "not written";
+    const std::function<void()> writes[] = {
+        [&] {
+            book.saveLastPosition(PageDataEntity{0, 1, 0});
+        },
+        [&] { book.addToBookmarks("<p>a</p>", 0); },
+        [&] { book.removeFromBookmarks(1); },
+    };
+    for (const auto& write : writes)
+        EXPECT_THROW(write(), SqliteError);
+    book.close();
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "no journal was left beside it";
+}
+
 TEST_F(BookContentLocalDataSourceTest, FilesThatAreNoBookFailWithTheirReason) {
     struct Case {
         const char* name;
@@ -88,15 +169,6 @@ TEST_F(BookContentLocalDataSourceTest, FilesThatAreNoBookFailWithTheirReason) {
          "not a database"},
         {"no section table", [&] { return files.write("s.db", {"a"}, {}, {.section = false}); },
          "no such table"},
-        {"no bookmark table", [&] { return files.write("b.db", {"a"}, {}, {.bookmark = false}); },
-         "no such table"},
-        {"section name missing",
-         [&] {
-             const QString path = files.write("n.db", {"a"}, {{0, "Kirish"}});
-             files.alter(path, "UPDATE section SET name = NULL");
-             return path;
-         },
-         "name"},
         {"section page is text",
          [&] {
              const QString path = files.write("t.db", {"a"}, {{0, "Kirish"}});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -67,7 +70,33 @@ public:
         db.execute(sql);
     }
 
+    // Moves a written file into a folder of its own and makes both read-only (file 0444, folder
+    // 0555), as a book copied from a read-only medium. The folder is writable again when the
+    // files go.
+    QString lock(const QString& path) {
+        const QString locked = folder.filePath(QStringLiteral("locked-%1").arg(++lockedCount_));
+        QDir().mkpath(locked);
+        const QString moved = QDir(locked).filePath(QFileInfo(path).fileName());
+        QFile::rename(path, moved);
+        QFile::setPermissions(moved, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(locked, kReadOnlyFolder);
+        lockedFolders_.append(locked);
+        return moved;
+    }
+
+    ~BookFiles() {
+        for (const QString& locked : lockedFolders_)
+            QFile::setPermissions(locked, kReadOnlyFolder | QFile::WriteOwner);
+    }
+
     TempFolder folder;
+
+private:
+    static constexpr QFile::Permissions kReadOnlyFolder{QFile::ReadOwner | QFile::ExeOwner |
+                                                        QFile::ReadGroup | QFile::ExeGroup |
+                                                        QFile::ReadOther | QFile::ExeOther};
+    QStringList lockedFolders_;
+    int lockedCount_ = 0;
 };
 
 }  // namespace reading_test

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include "../books/CatalogueWorld.h"
+
 #include "BookFiles.h"
+#include "LogCapture.h"
 #include "features/reading/presentation/ReadingBloc.h"
 
 namespace reading_bloc_test {
@@ -108,13 +111,57 @@ TEST_F(ReadingBlocTest, BookmarksAreListedWithTheirIdsAndRemovedById) {
     ASSERT_TRUE(waitUntil([&] { return bloc.state().bookmarks.isEmpty(); }));
 }
 
-TEST_F(ReadingBlocTest, AFileThatIsNoBookEndsInFailureWithTheReason) {
-    const QString broken = files.folder.write("11.db", "not a book, only text");
+// The failure names the kind of fault as a sentence's key; the file and the cause go to the log.
+TEST_F(ReadingBlocTest, AFileThatCannotBeReadEndsInFailureWithASentenceAndTheDetailInTheLog) {
+    struct Case {
+        QString path;
+        QString error;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {files.folder.write("11.db", "not a book, only text"), ReadingBloc::kFileUnreadable,
+         "not a database"},
+        {files.folder.filePath("12.db"), ReadingBloc::kFileMissing, "unable to open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        LogCapture log("ebook.reading");
+        ReadingBloc bloc;
+        bloc.add(Started{c.path});
+        ASSERT_TRUE(waitUntil([&] { return bloc.state().status == SubmissionStatus::failure; }));
+        EXPECT_EQ(bloc.state().error, c.error);
+        EXPECT_TRUE(bloc.state().contents.isEmpty());
+        const QString logged = log.lines().join('\n');
+        EXPECT_TRUE(logged.contains(c.path) && logged.contains(c.logged)) << logged.toStdString();
+    }
+}
+
+// A book that cannot be written opens; the position it cannot keep is refused once, however
+// often the top page changes, and each bookmark request it cannot keep is refused.
+TEST_F(ReadingBlocTest, AReadOnlyBookOpensAndSaysOnceThatItsPositionIsNotKept) {
+    path = files.lock(path);
     ReadingBloc bloc;
-    bloc.add(Started{broken});
-    ASSERT_TRUE(waitUntil([&] { return bloc.state().status == SubmissionStatus::failure; }));
-    EXPECT_TRUE(bloc.state().error.contains("11.db")) << bloc.state().error.toStdString();
-    EXPECT_TRUE(bloc.state().contents.isEmpty());
+    QSignalSpy refused(&bloc, &ReadingBloc::saveRefused);
+    open(bloc);
+    EXPECT_TRUE(bloc.state().readOnly);
+    EXPECT_EQ(bloc.state().contents.size(), 4);
+
+    bloc.saveLastPosition(1);
+    ASSERT_TRUE(waitUntil([&] { return refused.count() == 1; }));
+    for (qint64 page : {2, 3}) {
+        bloc.saveLastPosition(page);
+        EXPECT_FALSE(waitUntil([&] { return refused.count() > 1; }, 600)) << page;
+    }
+
+    bloc.add(AddedToBookmarks{1, "<p>Ikkinchi sahifa</p>"});
+    ASSERT_TRUE(waitUntil([&] { return refused.count() == 2; }));
+    EXPECT_TRUE(bloc.state().bookmarks.isEmpty());
+
+    ReadingBloc again;  // a new opening of the book says it again
+    QSignalSpy refusedAgain(&again, &ReadingBloc::saveRefused);
+    open(again);
+    again.saveLastPosition(2);
+    EXPECT_TRUE(waitUntil([&] { return refusedAgain.count() == 1; }));
 }
 
 }  // namespace reading_bloc_test

@@ -178,4 +178,44 @@ TEST_F(TgLogDataSourceTest, ProcessHooksReportEngineErrorsAndAsyncErrorsAndStill
     EXPECT_EQ(async.value(11), "<b>Device:</b> PC-7 | 15.26GB");
 }
 
+// A fault met again (a screen warning at every opening, a server error at every retry) is
+// reported once per run, whatever its time and stack; a report that differs is sent.
+TEST_F(TgLogDataSourceTest, TheSameReportIsSentOncePerRun) {
+    ApiService api(simulatorConfig(), [] { return QString(); });
+    auto reporter = makeReporter(api, "ali@example.uz");
+    capturedMessages.clear();
+    handlerBeforeTest = qInstallMessageHandler(capturingHandler);
+    reporter->installProcessHooks();
+
+    for (int opening = 0; opening < 2; ++opening) {
+        QMessageLogger("qrc:/qt/qml/Varaqon/Reading/ReadingPageVertical.qml", 300, nullptr)
+            .warning("QML ListView: Cannot set a negative cache buffer");
+        ErrorHooks::reportAsyncError("database locked", QStringLiteral("#%1 open()").arg(opening));
+        ASSERT_TRUE(await(api.get("/_test/status/500")).isLeft());
+        clock.advance(std::chrono::seconds(1));
+        reporter->addLog(
+            reporter->record("boom", "player_bloc", "", "", std::nullopt, std::nullopt));
+    }
+    reporter->addLog(reporter->record("boom", "book_download", "", "", std::nullopt, std::nullopt));
+
+    ASSERT_TRUE(waitUntil([&] { return simulator.chatMessages().size() >= 5; }));
+    settle({&api});
+    TgLogDataSource::uninstallProcessHooks();
+    qInstallMessageHandler(handlerBeforeTest);
+
+    // Each report by its file and its error.
+    QStringList reports;
+    for (const QString& text : chatTexts())
+        reports << text.section('\n', 5, 5) + " | " + text.section('\n', 2, 2);
+    reports.sort();
+    ASSERT_EQ(reports.size(), 5) << reports.join("\n").toStdString();
+    EXPECT_EQ(reports[0], "<b>File:</b> book_download | <b>Error:</b> boom");
+    EXPECT_TRUE(reports[1].startsWith("<b>File:</b> http_service | ")) << reports[1].toStdString();
+    EXPECT_EQ(reports[2],
+              "<b>File:</b> main | <b>Error:</b> QML ListView: Cannot set a negative "
+              "cache buffer");
+    EXPECT_EQ(reports[3], "<b>File:</b> main | <b>Error:</b> database locked");
+    EXPECT_EQ(reports[4], "<b>File:</b> player_bloc | <b>Error:</b> boom");
+}
+
 }  // namespace tg_log_data_source_test

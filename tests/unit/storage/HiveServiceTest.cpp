@@ -42,10 +42,10 @@ protected:
         return QDir(folder()).entryList({box + ".unreadable-*.box.sqlite"}, QDir::Files);
     }
 
-    // A books box with two records and a settings box with a token, closed.
+    // A books box with two records and a settings box with a session, closed.
     void storeSomething() {
         init();
-        await(AppPref::putString(AppPref::kToken, "tok"));
+        await(AppPref::putSession("tok", {{"username", "dilnoza@example.uz"}}));
         await(HiveBoxes::bookBox<Track>().putAll(
             {{3, Track{3, "three", false, 0, {}, {}}}, {4, Track{4, "four", false, 0, {}, {}}}}));
         HiveService::close();
@@ -71,6 +71,22 @@ TEST_F(HiveServiceTest, SettingsAreEncryptedUnderAKeyKeptInTheCredentialStore) {
     EXPECT_EQ(credentials.entries.at(HiveService::kKeyEntry), key);
     EXPECT_EQ(AppPref::getString(AppPref::kToken), "tok-5f1e9a");
     EXPECT_EQ(AppPref::getObject()->value("username"), "dilnoza@example.uz");
+    EXPECT_EQ(AppPref::getNumber(AppPref::kReadingFontSize, 20), 24);
+}
+
+// A token left without its user (a sign-in of an earlier version stopped between its two
+// writes) is gone before anything can read it.
+TEST_F(HiveServiceTest, AStartRemovesATokenLeftWithoutItsUser) {
+    init();
+    await(AppPref::putString(AppPref::kToken, "half"));
+    await(AppPref::putNumber(AppPref::kReadingFontSize, 24));
+    HiveService::close();
+
+    init();
+    EXPECT_EQ(AppPref::getString(AppPref::kToken), "");
+    EXPECT_FALSE(
+        HiveService::store().box<QCborValue>(HiveService::kPrefBox).containsKey(AppPref::kToken))
+        << "removed from the file";
     EXPECT_EQ(AppPref::getNumber(AppPref::kReadingFontSize, 20), 24);
 }
 
@@ -158,7 +174,7 @@ TEST_F(HiveServiceTest, KeyringTroubleKeepsTheSettingsBoxForTheNextStart) {
         QDir(folder()).removeRecursively();
         credentials.entries.clear();
         init();
-        await(AppPref::putString(AppPref::kToken, "kept-token"));
+        await(AppPref::putSession("kept-token", {{"username", "dilnoza@example.uz"}}));
         HiveService::close();
         if (!c.keyExists)
             credentials.entries.clear();

@@ -10,12 +10,16 @@ namespace {
 
 UntypedBox* settingsBox = nullptr;
 QMetaObject::Connection changeRelay;
+// Set when a half session found at start could not be removed: it then reads as absent for
+// the rest of the run (or until the next sign-in).
+bool sessionWithheld = false;
 
 }  // namespace
 
 void AppPref::attach(UntypedBox* box) {
     QObject::disconnect(changeRelay);
     settingsBox = box;
+    sessionWithheld = false;
     if (!box)
         return;
     changeRelay =
@@ -32,7 +36,7 @@ AppPrefNotifier* AppPref::notifier() {
 }
 
 std::optional<QCborValue> AppPref::stored(const QString& key) {
-    if (!settingsBox)
+    if (!settingsBox || (sessionWithheld && (key == kToken || key == kUser)))
         return std::nullopt;
     return settingsBox->get(key);
 }
@@ -104,6 +108,40 @@ QCoro::Task<> AppPref::remove(const QString& key) {
     if (!settingsBox)
         throw BoxStoreError(QStringLiteral("the settings box is not open"));
     co_await settingsBox->remove(key);
+}
+
+QCoro::Task<> AppPref::putSession(const QString& token, const QVariantMap& user) {
+    if (!settingsBox)
+        throw BoxStoreError(QStringLiteral("the settings box is not open"));
+    std::vector<std::pair<BoxKey, QCborValue>> entries;
+    entries.emplace_back(kToken, QCborValue(token));
+    entries.emplace_back(kUser, QCborMap::fromVariantMap(user));
+    co_await settingsBox->putAll(std::move(entries));
+    sessionWithheld = false;
+}
+
+QCoro::Task<> AppPref::removeSession() {
+    if (!settingsBox)
+        throw BoxStoreError(QStringLiteral("the settings box is not open"));
+    QList<BoxKey> session;
+    session << BoxKey(kToken) << BoxKey(kUser);
+    co_await settingsBox->removeAll(std::move(session));
+}
+
+QCoro::Task<> AppPref::discardHalfSession() {
+    const bool hasToken = !getString(kToken).isEmpty();
+    const bool hasUser = getObject().has_value();
+    if (hasToken == hasUser)
+        co_return;
+    qCWarning(lcPref).noquote() << "The stored session holds" << (hasToken ? "a token" : "a user")
+                                << "without" << (hasToken ? "its user" : "a token")
+                                << "; it is removed and the program starts signed out.";
+    try {
+        co_await removeSession();
+    } catch (const BoxStoreError& error) {
+        qCWarning(lcPref).noquote() << "The half session could not be removed:" << error.message();
+        sessionWithheld = true;
+    }
 }
 
 QCoro::Task<> AppPref::putObject(const QVariantMap& user) {

@@ -36,6 +36,16 @@ public:
     static QCoro::Task<> putNumber(const QString& key, double value);  // stored as a real
     static QCoro::Task<> remove(const QString& key);
 
+    // The signed-in session: the token and the user's record, written and removed together in
+    // one transaction, so that no stop of the program can leave one without the other.
+    static QCoro::Task<> putSession(const QString& token, const QVariantMap& user);
+    static QCoro::Task<> removeSession();
+    // At start: a token without its user, or a user without a token (a sign-in or sign-out of
+    // an earlier version cut short between its two writes), is removed, so that the run starts
+    // signed out and sends no token. When the disk refuses the removal, the half reads as
+    // absent for the rest of the run.
+    static QCoro::Task<> discardHalfSession();
+
     // The signed-in user's record under "user".
     static QCoro::Task<> putObject(const QVariantMap& user);
     static std::optional<QVariantMap> getObject();  // nothing when "user" is absent

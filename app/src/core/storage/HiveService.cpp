@@ -69,6 +69,8 @@ QCoro::Task<> HiveService::init(QString storeFolder, CredentialStore& credential
         key ? openSettingsBox(*store, *key) : openTemporarySettings(*store, unavailable);
     openStore() = std::move(store);
     AppPref::attach(&settings);
+    // Before anything reads the session: a request must never carry the token of half a one.
+    co_await AppPref::discardHalfSession();
 }
 
 QCoro::Task<std::unique_ptr<BoxStore>> HiveService::openRecordBoxesAside(QString storeFolder,

@@ -33,7 +33,8 @@ public:
 
     // Opens the store in `storeFolder` (created when missing): registers the record types,
     // opens the record boxes, then the settings box with the key from `credentials` (made on
-    // the first start) and attaches it to AppPref. A box file that is damaged (not a database,
+    // the first start) and attaches it to AppPref, removing half a session from it
+    // (AppPref::discardHalfSession). A box file that is damaged (not a database,
     // malformed, another program's database) and a settings box that does not decrypt with
     // the stored key are moved aside under a dated name and started empty; damaged records
     // inside a good box are skipped. When the credential store cannot be used (keyring locked

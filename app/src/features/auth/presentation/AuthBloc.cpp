@@ -203,16 +203,16 @@ void AuthBloc::fail(const Failure& failure, const AuthCallbacks& callbacks) {
 
 QCoro::Task<> AuthBloc::signIn(UserModel user, AuthCallbacks callbacks) {
     // Stored before the signed-in state is published: whatever reacts to it already sends
-    // the new token.
+    // the new token. Token and user go in one write, so a stop of the program never leaves a
+    // token for a user the next start does not know.
     std::optional<Failure> storeFailure;
     try {
-        co_await AppPref::putString(AppPref::kToken, user.token);
-        co_await AppPref::putObject(user.toMap());
+        co_await AppPref::putSession(user.token, user.toMap());
     } catch (const std::exception& error) {
         storeFailure = ServerFailure::fromException(error);
     }
     if (storeFailure) {
-        // A half-stored session would send a token for a user the next start does not know.
+        // Nothing of this session was stored; a session stored before it ends too.
         co_await signOut();
         fail(*storeFailure, callbacks);
         co_return;
@@ -226,13 +226,11 @@ QCoro::Task<> AuthBloc::signIn(UserModel user, AuthCallbacks callbacks) {
 // Removes the stored session. The server has already ended it, so a store that cannot be
 // written does not keep the user signed in here; it is logged (without the session's values).
 QCoro::Task<> AuthBloc::signOut() {
-    for (const QString& key : {AppPref::kUser, AppPref::kToken}) {
-        try {
-            co_await AppPref::remove(key);
-        } catch (const std::exception& error) {
-            qCWarning(lcAuth).noquote()
-                << "Could not remove" << key << "from the settings:" << error.what();
-        }
+    try {
+        co_await AppPref::removeSession();
+    } catch (const std::exception& error) {
+        qCWarning(lcAuth).noquote()
+            << "Could not remove the session from the settings:" << error.what();
     }
 }
 

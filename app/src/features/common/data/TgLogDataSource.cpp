@@ -179,6 +179,11 @@ QCoro::Task<bool> TgLogDataSource::sendLogToTelegram(TgLogModel log) {
 }
 
 QCoro::Task<> TgLogDataSource::addLog(TgLogModel log) {
+    // The time and the stack differ between two reports of the same fault.
+    const QString identity = QStringList{log.error, log.file, log.method, log.url}.join(QChar(0));
+    if (added_.contains(identity))
+        co_return;
+    added_.insert(identity);
     co_await sendLogToTelegram(std::move(log));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -14,7 +15,9 @@ class DeviceInfoService;
 
 // Sends error reports to the support chat (Telegram Bot API "sendMessage", HTML text).
 // Reports are fire-and-forget: a report that cannot be sent is dropped and never affects the
-// program. An empty bot token turns reporting off.
+// program. An empty bot token turns reporting off. The same report (the same error from the same
+// file, method and address) is sent once per run: a fault met again and again, such as a screen
+// warning at every opening, must not flood the chat.
 //
 // On construction it becomes the API client's receiver of error answers; its own requests are
 // sent unreported, so a failing report never leads to another one.
@@ -35,7 +38,8 @@ public:
     TgLogDataSource(ApiService& api, Sources sources, QObject* parent = nullptr);
     ~TgLogDataSource() override;
 
-    // Builds and sends the report; callers start it without waiting.
+    // Builds and sends the report unless the same one was added before in this run; callers
+    // start it without waiting.
     QCoro::Task<> addLog(TgLogModel log);
     // True when the chat service accepted the message; never fails.
     QCoro::Task<bool> sendLogToTelegram(TgLogModel log);
@@ -73,4 +77,5 @@ private:
 
     ApiService& api_;
     Sources sources_;
+    QSet<QString> added_;  // what makes reports the same, of every report added
 };

@@ -12,17 +12,25 @@
 // One open book file: its pages, table of contents, bookmarks and reading position. One
 // instance per open reader; every operation completes before it returns, so a read that
 // follows a write sees it. Failures throw SqliteError: a file that is missing, is not a
-// database, or lacks the "section" or "bookmark" table fails the call that needs it.
+// database, or lacks the "section" table fails the call that needs it.
+//
+// A book that may not be written is still read: it opens read-only, a table it lacks reads as
+// empty (no pages, no bookmarks, the position at page 0), and every write throws SqliteError.
 class BookContentLocalDataSource {
 public:
-    // Opens an existing book file and adds the "content" and "page_data" tables when missing.
+    // Opens an existing book file. A file this user may write gets the "content", "page_data"
+    // and "bookmark" tables it lacks. It opens read-only when its permission bits or its
+    // folder's refuse writing (also to the superuser, whom the system would let write), or
+    // when adding the tables is refused.
     void openDb(const QString& path);
     bool isOpen() const { return db_.isOpen(); }
+    bool isReadOnly() const { return readOnly_; }
 
+    // In file order; a section without a name has an empty one.
     QList<SectionEntity> getSections();
     // The pages in file order; a page's index is its position in this list.
     QList<BookContentEntity> getContents();
-    // The saved position; the first call on a book creates it at page 0.
+    // The saved position; the first call on a writable book creates it at page 0.
     PageDataEntity getPageData();
     void saveLastPosition(const PageDataEntity& pageData);
 
@@ -33,5 +41,10 @@ public:
     void close() { db_.close(); }
 
 private:
+    void prepareTables();
+    bool hasTable(const QString& name);
+    void requireWritable(const char* what) const;
+
     SqliteDatabase db_;
+    bool readOnly_ = false;
 };

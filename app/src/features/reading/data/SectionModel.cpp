@@ -16,10 +16,15 @@ QString SectionModel::toJson() const {
 
 namespace {
 
-int requiredColumn(const SqliteStatement& row, const char* name, bool text) {
+enum class Kind { integer, textOrNull };
+
+int requiredColumn(const SqliteStatement& row, const char* name, Kind kind) {
     const int column = row.column(name);
     if (column < 0)
         throw SqliteError(QStringLiteral("section: the column %1 is missing").arg(name));
+    const bool text = kind != Kind::integer;
+    if (kind == Kind::textOrNull && row.isNull(column))
+        return column;
     if (text ? !row.isText(column) : !row.isInteger(column)) {
         throw SqliteError(QStringLiteral("section: the column %1 does not hold %2")
                               .arg(QString::fromLatin1(name),
@@ -32,9 +37,11 @@ int requiredColumn(const SqliteStatement& row, const char* name, bool text) {
 
 SectionModel SectionModel::fromRow(const SqliteStatement& row) {
     SectionModel section;
-    section.id = row.integer(requiredColumn(row, "_id", false));
-    section.pageNumber = row.integer(requiredColumn(row, "pageNumber", false));
-    section.startIndex = row.integer(requiredColumn(row, "startIndex", false));
-    section.name = row.text(requiredColumn(row, "name", true));
+    section.id = row.integer(requiredColumn(row, "_id", Kind::integer));
+    section.pageNumber = row.integer(requiredColumn(row, "pageNumber", Kind::integer));
+    section.startIndex = row.integer(requiredColumn(row, "startIndex", Kind::integer));
+    const int name = requiredColumn(row, "name", Kind::textOrNull);
+    if (!row.isNull(name))
+        section.name = row.text(name);
     return section;
 }

@@ -1,5 +1,6 @@
 #include "features/reading/presentation/ReadingBloc.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <utility>
 
@@ -20,7 +21,7 @@ constexpr int kPositionWriteDelayMs = 300;
 ReadingBloc::ReadingBloc(QObject* parent) : Bloc(ReadingState{}, parent) {
     positionTimer_.setSingleShot(true);
     positionTimer_.setInterval(kPositionWriteDelayMs);
-    connect(&positionTimer_, &QTimer::timeout, this, &ReadingBloc::writePendingPosition);
+    connect(&positionTimer_, &QTimer::timeout, this, &ReadingBloc::positionDue);
     listen([this](const ReadingState& previous, const ReadingState& current) {
         published(previous, current);
     });
@@ -30,6 +31,7 @@ void ReadingBloc::published(const ReadingState& previous, const ReadingState& cu
     pages_.setPages(current.contents);
     pages_.setQuery(current.query);
     if (previous.status != current.status || previous.error != current.error ||
+        previous.readOnly != current.readOnly ||
         previous.contents.size() != current.contents.size() ||
         previous.pageData != current.pageData) {
         emit statusChanged();
@@ -108,16 +110,37 @@ void ReadingBloc::saveLastPosition(qint64 pageIndex) {
     positionTimer_.start();
 }
 
-void ReadingBloc::writePendingPosition() {
+void ReadingBloc::positionDue() {
+    if (!writePendingPosition() && !std::exchange(positionRefused_, true))
+        emit saveRefused();
+}
+
+bool ReadingBloc::writePendingPosition() {
     positionTimer_.stop();
     const qint64 pageIndex = std::exchange(pendingPosition_, -1);
     if (pageIndex < 0 || !book_.isOpen())
-        return;
+        return true;
+    if (book_.isReadOnly())
+        return false;
     try {
         book_.saveLastPosition(PageDataEntity{0, pageIndex, 0});
+        return true;
     } catch (const SqliteError& error) {
         qCWarning(lcReading) << error.message();
+        return false;
     }
+}
+
+void ReadingBloc::changeBookmarks(const std::function<void()>& change) {
+    if (!book_.isOpen())
+        return;
+    try {
+        change();
+    } catch (const SqliteError& error) {
+        qCWarning(lcReading) << error.message();
+        emit saveRefused();
+    }
+    readBookmarks();
 }
 
 QCoro::Task<> ReadingBloc::onEvent(ReadingEvent event) {
@@ -126,19 +149,9 @@ QCoro::Task<> ReadingBloc::onEvent(ReadingEvent event) {
     } else if (std::holds_alternative<GetBookmarks>(event)) {
         readBookmarks();
     } else if (const auto* added = std::get_if<AddedToBookmarks>(&event)) {
-        try {
-            book_.addToBookmarks(added->name, added->pageNumber);
-        } catch (const SqliteError& error) {
-            qCWarning(lcReading) << error.message();
-        }
-        readBookmarks();
+        changeBookmarks([&] { book_.addToBookmarks(added->name, added->pageNumber); });
     } else if (const auto* removed = std::get_if<RemoveFromBookmarks>(&event)) {
-        try {
-            book_.removeFromBookmarks(removed->id);
-        } catch (const SqliteError& error) {
-            qCWarning(lcReading) << error.message();
-        }
-        readBookmarks();
+        changeBookmarks([&] { book_.removeFromBookmarks(removed->id); });
     } else if (const auto* search = std::get_if<Searched>(&event)) {
         searched(search->query);
     }
@@ -156,6 +169,7 @@ void ReadingBloc::started(const QString& path) {
     next.status = SubmissionStatus::inProgress;
     emitState(next);
     writePendingPosition();  // the position belongs to the book open until now
+    positionRefused_ = false;
     try {
         book_.openDb(path);
         next.sections = book_.getSections();
@@ -163,18 +177,25 @@ void ReadingBloc::started(const QString& path) {
         next.pageData = book_.getPageData();
         next.bookmarks = book_.getBookmarks();
     } catch (const SqliteError& error) {
-        book_.close();
-        next = state();
-        next.status = SubmissionStatus::failure;
-        next.error = error.message();
-        emitState(next);
+        failed(path, error.message());
         return;
     }
     next.status = SubmissionStatus::success;
     next.error.clear();
+    next.readOnly = book_.isReadOnly();
     search_.reset(next.contents);
     emitState(next);
     QTimer::singleShot(0, this, &ReadingBloc::prepareSearchStep);
+}
+
+void ReadingBloc::failed(const QString& path, const QString& detail) {
+    qCWarning(lcReading).noquote() << "The book cannot be opened:" << detail;
+    book_.close();
+    ReadingState next = state();
+    next.status = SubmissionStatus::failure;
+    next.error = QFileInfo::exists(path) ? kFileUnreadable : kFileMissing;
+    next.readOnly = false;
+    emitState(next);
 }
 
 void ReadingBloc::prepareSearchStep() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 #include "core/bloc/Bloc.h"
@@ -14,8 +15,11 @@
 #include "features/reading/presentation/ReadingState.h"
 
 // The reader's book: opens the file on Started and keeps it open until the machine is
-// closed. A file that cannot be read ends in status failure with the reason; later failures
-// (a bookmark that cannot be written) keep the state as it was.
+// closed. A file that cannot be read ends in status failure with the key of a sentence saying
+// why (the detail goes to the log). A book that cannot be written is read all the same; a
+// position or bookmark that cannot be saved keeps the state as it was and emits saveRefused:
+// once per opened book for the position, which is saved at every turn, and at each bookmark
+// request.
 //
 // While nothing else happens after opening, the search texts are prepared in small steps, so
 // the first search does not have to prepare the whole book.
@@ -26,7 +30,9 @@ class ReadingBloc : public BLOC_BASE(ReadingEvent, ReadingState) {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(SubmissionStatusNs::SubmissionStatus status READ status NOTIFY statusChanged)
+    // The translation key of the failure's sentence; empty unless status is failure.
     Q_PROPERTY(QString error READ error NOTIFY statusChanged)
+    Q_PROPERTY(bool readOnly READ readOnly NOTIFY statusChanged)
     Q_PROPERTY(int pageCount READ pageCount NOTIFY statusChanged)
     Q_PROPERTY(int savedPageIndex READ savedPageIndex NOTIFY statusChanged)
     Q_PROPERTY(QString query READ query NOTIFY queryChanged)
@@ -49,6 +55,7 @@ public:
 
     SubmissionStatus status() const { return state().status; }
     QString error() const { return state().error; }
+    bool readOnly() const { return state().readOnly; }
     int pageCount() const { return static_cast<int>(state().contents.size()); }
     int savedPageIndex() const { return static_cast<int>(state().pageData.pageIndex); }
     QString query() const { return state().query; }
@@ -68,8 +75,13 @@ public:
     // The id of the first bookmark on the page, or -1.
     Q_INVOKABLE qint64 bookmarkIdOnPage(int index) const;
 
+    static inline const QString kFileMissing = QStringLiteral("reader.file_missing");
+    static inline const QString kFileUnreadable = QStringLiteral("reader.file_unreadable");
+
 signals:
     void statusChanged();
+    // A position or bookmark of the open book could not be saved.
+    void saveRefused();
     void queryChanged();
     void sectionsChanged();
     void bookmarksChanged();
@@ -85,11 +97,16 @@ private:
     void searched(const QString& query);
     void prepareSearchStep();
     void published(const ReadingState& previous, const ReadingState& current);
-    void writePendingPosition();
+    void failed(const QString& path, const QString& detail);
+    void positionDue();
+    // Writes the waiting position; false when the book refused it.
+    bool writePendingPosition();
+    void changeBookmarks(const std::function<void()>& change);
 
     BookContentLocalDataSource book_;
     BookSearchIndex search_;
     ReadingPageModel pages_;
     QTimer positionTimer_;
     qint64 pendingPosition_ = -1;
+    bool positionRefused_ = false;
 };
