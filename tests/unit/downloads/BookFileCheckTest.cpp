@@ -24,7 +24,7 @@ QStringList pages() {
 
 }  // namespace
 
-// Only a whole book database with the reader's tables passes; what a file server sends in
+// Only a whole book database with the reader's tables passes (bookmarks are optional); what a file server sends in
 // place of a book fails, and the check leaves every file as it was.
 TEST(BookFileCheck, OnlyAWholeBookWithTheReadersTablesPasses) {
     BookFiles files;
@@ -44,7 +44,7 @@ TEST(BookFileCheck, OnlyAWholeBookWithTheReadersTablesPasses) {
     const Case cases[] = {
         {"book.db", {}, true},
         {"no-sections.db", {}, false},
-        {"no-bookmarks.db", {}, false},
+        {"no-bookmarks.db", {}, true},
         {"portal.db", "<!DOCTYPE html><html><body><h1>Welcome to the free Wi-Fi</h1>", false},
         {"half.db", whole.left(whole.size() / 2), false},
         {"header-only.db", whole.left(4096), false},

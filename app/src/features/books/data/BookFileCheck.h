@@ -11,9 +11,10 @@
 // body cut short) fails here rather than in the reader.
 class BookFileCheck {
 public:
-    // The tables the reader reads and does not make itself.
-    static inline const QStringList kReaderTables{
-        QStringLiteral("content"), QStringLiteral("section"), QStringLiteral("bookmark")};
+    // The tables the reader reads and does not make itself (a missing bookmark table only means
+    // a book without bookmarks).
+    static inline const QStringList kReaderTables{QStringLiteral("content"),
+                                                  QStringLiteral("section")};
 
     // Nothing when the file is a book; otherwise why it is not (for the log).
     static std::optional<QString> problem(const QString& path);
