@@ -62,8 +62,18 @@ protected:
         return world.books->getBoughtBooks(false, QString(), QStringLiteral("audiobook"));
     }
 
-    // Opens the details page of an audiobook as the book page's listen button does.
+    // Opens the details page of an audiobook as the book page's listen button does, and waits
+    // for its tracks.
     void openDetails(const BookEntity& book) {
+        showDetails(book);
+        ASSERT_TRUE(waitUntil([&] { return tracksOf(book).size() > 0; }, 10000));
+        // The route's entrance has ended: the page takes clicks.
+        QQuickItem* navigator = item("rootNavigator");
+        ASSERT_TRUE(waitUntil([&] { return !navigator->property("busy").toBool(); }));
+        settle();
+    }
+    // The same without waiting for tracks: until the page and its route are in place.
+    void showDetails(const BookEntity& book) {
         QQuickItem* home = item("homePage");
         ASSERT_NE(home, nullptr);
         QQmlComponent component(engine.get());
@@ -77,8 +87,6 @@ protected:
         click(button);
         ASSERT_TRUE(waitUntil([&] { return item("audioDetailsPage") != nullptr; }));
         delete button;
-        ASSERT_TRUE(waitUntil([&] { return tracksOf(book).size() > 0; }, 10000));
-        // The route's entrance has ended: the page takes clicks.
         QQuickItem* navigator = item("rootNavigator");
         ASSERT_TRUE(waitUntil([&] { return !navigator->property("busy").toBool(); }));
         settle();
@@ -452,6 +460,46 @@ TEST_F(AudioScreens, TheFullPlayerDrivesThePlayer) {
     EXPECT_EQ(item("volumeSlider")->property("value").toDouble(), 0.0);
     click(item("volumeUpButton"));
     EXPECT_EQ(playback.volume, 1.0);
+}
+
+// Tracks that cannot be loaded: the panel says so with the reason and a retry button, which
+// lists them once the shop answers again. An audiobook without tracks says that instead.
+TEST_F(AudioScreens, TheDetailsPageSaysWhenItHasNoTracksAndRetriesAFailedLoad) {
+    start();
+    const BookEntity book = ownedAudiobooks()[0];
+    SimulatorProcess::shared().armFault("/api/v1/audio", "http500", -1);
+    showDetails(book);
+    ASSERT_TRUE(waitUntil([&] { return shown("audioRetry"); }));
+    EXPECT_EQ(text("audioMessageText"), "Audiokitob qismlarini yuklab boʻlmadi");
+    EXPECT_EQ(text("audioFailureReason"), trKey("toast.format_error"));
+    EXPECT_FALSE(shown("audioItemsList"));
+    snapshot("audio-details-failed");
+
+    SimulatorProcess::shared().clearFaults();
+    item("audioRetry")->forceActiveFocus();
+    press(Qt::Key_Return);  // a real button: the keyboard presses it too
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return !tracksOf(book).isEmpty() &&
+                   details()->tracks()->count() == tracksOf(book).size();
+        },
+        10000));
+    EXPECT_FALSE(shown("audioMessage"));
+    EXPECT_TRUE(shown("audioItemsList"));
+    click(item("audioBackChoice"));
+    ASSERT_TRUE(waitUntil([&] { return item("audioDetailsPage") == nullptr; }));
+
+    // Stored without tracks: loaded, and empty.
+    const BookEntity empty = ownedAudiobooks()[1];
+    AudioModel record;
+    record.id = empty.id;
+    record.title = empty.title;
+    await(world.store->box<AudioModel>(HiveService::kAudios).put(empty.id, record));
+    showDetails(empty);
+    ASSERT_TRUE(waitUntil([&] { return shown("audioMessage"); }));
+    EXPECT_EQ(details()->status(), int(SubmissionStatus::success));
+    EXPECT_EQ(text("audioMessageText"), "Bu audiokitobda hozircha qismlar yoʻq");
+    EXPECT_FALSE(shown("audioRetry"));
 }
 
 // Signing out stops the audiobook and hides the mini player.

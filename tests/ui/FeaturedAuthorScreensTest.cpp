@@ -340,4 +340,26 @@ TEST_F(FeaturedAuthorScreens, AuthorsPageShowsTheCardsAndAnAuthorsTitlesAndSearc
     EXPECT_EQ(titles(), 0);
 }
 
+// With nothing stored and the shop's list unreadable, the authors page says what failed and
+// why, and its retry button (reached with Tab, pressed with Enter) shows the cards once the
+// shop answers again.
+TEST_F(FeaturedAuthorScreens, AuthorsPageThatCannotLoadSaysSoAndRetries) {
+    SimulatorProcess::shared().armFault("/api/v2/author", "http500", -1);
+    mount();
+    root->navigationBloc().select(5);
+    ASSERT_TRUE(shows("authorsRetry"));
+    EXPECT_EQ(textOf("authorsErrorText"), "Mualliflar roʻyxatini yuklab boʻlmadi");
+    EXPECT_EQ(textOf("authorsErrorReason"), trKey("toast.format_error"));
+    snapshot(QStringLiteral("authors-failed"));
+
+    SimulatorProcess::shared().clearFaults();
+    QQuickItem* retry = item("authorsRetry");
+    for (int presses = 0; presses < 60 && !retry->hasActiveFocus(); ++presses)
+        press(Qt::Key_Tab);
+    ASSERT_TRUE(retry->hasActiveFocus()) << "the keyboard reaches the retry button";
+    press(Qt::Key_Return);
+    ASSERT_TRUE(shows("authorCard41"));
+    EXPECT_FALSE(item("authorsError")->isVisible());
+}
+
 }  // namespace featured_author_screens_test

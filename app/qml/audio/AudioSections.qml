@@ -5,8 +5,8 @@ import Varaqon.Core
 
 // The left panel of the details page: the search-and-choice head, then by state placeholder
 // rows while the tracks load, all tracks (with the download-all row), the bookmarked tracks,
-// or the search results ("not found" when there are none). After a failed load only the head
-// is shown.
+// or the search results ("not found" when there are none). A failed load says so, with the
+// reason and a retry button; an audiobook without tracks says that.
 Rectangle {
     id: panel
     objectName: "audioSections"
@@ -16,6 +16,9 @@ Rectangle {
     function focusSearch() { head.focusSearch() }
 
     readonly property bool loading: panel.details.status === SubmissionStatus.SubmissionStatus.inProgress
+    readonly property bool failed: panel.details.status === SubmissionStatus.SubmissionStatus.failure
+    readonly property bool noTracks: panel.details.status === SubmissionStatus.SubmissionStatus.success
+                                     && panel.details.trackCount === 0
     readonly property bool searchMode: panel.details.sectionType === SectionType.SectionType.search
 
     width: 392
@@ -66,6 +69,50 @@ Rectangle {
             font.pixelSize: 15
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
+        }
+
+        Column {
+            objectName: "audioMessage"
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 48 }
+            anchors.rightMargin: 8
+            spacing: 16
+            visible: panel.failed || panel.noTracks
+
+            SvgIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: panel.failed ? "cloud-off.svg" : "headphones.svg"
+                size: 56
+                color: Theme.hint
+            }
+            Text {
+                objectName: "audioMessageText"
+                width: parent.width
+                text: panel.failed ? qsTr("audio.load_error") : qsTr("audio.no_tracks")
+                color: Theme.secondaryText
+                font.pixelSize: 17
+                font.weight: Font.Medium
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                objectName: "audioFailureReason"
+                width: parent.width
+                visible: panel.failed && text.length > 0
+                text: panel.details.error
+                color: Theme.secondaryText
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+            PrimaryButton {
+                objectName: "audioRetry"
+                visible: panel.failed
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 48
+                minimumWidth: 180
+                text: qsTr("book.retry")
+                onClicked: panel.details.retry()
+            }
         }
     }
 }

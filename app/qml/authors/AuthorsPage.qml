@@ -57,13 +57,48 @@ Item {
                 visible: authorBloc.status === SubmissionStatus.SubmissionStatus.inProgress
             }
 
-            Text {
+            // Nothing stored and nothing fetched: what failed, why, and a way to ask again.
+            Column {
                 objectName: "authorsError"
                 anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 440)
+                spacing: 16
                 visible: authorBloc.status === SubmissionStatus.SubmissionStatus.failure && authorBloc.authors.length === 0
-                text: "Error"
-                color: Theme.secondaryText
-                font.pixelSize: 18
+
+                SvgIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: "cloud-off.svg"
+                    size: 56
+                    color: Theme.hint
+                }
+                Text {
+                    objectName: "authorsErrorText"
+                    width: parent.width
+                    text: qsTr("authors.error")
+                    color: Theme.secondaryText
+                    font.pixelSize: 17
+                    font.weight: Font.Medium
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                }
+                Text {
+                    objectName: "authorsErrorReason"
+                    width: parent.width
+                    visible: text.length > 0
+                    text: authorBloc.error
+                    color: Theme.secondaryText
+                    font.pixelSize: 14
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                }
+                PrimaryButton {
+                    objectName: "authorsRetry"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    height: 48
+                    minimumWidth: 180
+                    text: qsTr("book.retry")
+                    onClicked: authorBloc.start()
+                }
             }
 
             GridView {

@@ -81,16 +81,13 @@ TEST_F(ApiServiceTest, AnswersThatCannotBeReadAreNotReported) {
         EXPECT_EQ(result.left(), (ServerFailure{0, "Format xatoligi"})) << path.toStdString();
     }
 
-    // A 200 whose value has another type than asked for: the conversion's own text.
-    QString conversionText;
-    try {
-        (void)Json("abc").get<int>();
-    } catch (const std::exception& error) {
-        conversionText = QString::fromUtf8(error.what());
-    }
+    // A 200 whose value has another type than asked for: a format error too; the conversion's
+    // own text is only the detail.
     const auto wrongType = await(api.get<int>(QStringLiteral("/_test/json?body=%22abc%22")));
     ASSERT_TRUE(wrongType.isLeft());
-    EXPECT_EQ(wrongType.left(), (ServerFailure{0, conversionText}));
+    EXPECT_EQ(wrongType.left(), (ServerFailure{0, "Format xatoligi"}));
+    EXPECT_TRUE(wrongType.left().detail.contains("type_error"))
+        << wrongType.left().detail.toStdString();
     const auto rightType = await(api.get<int>(QStringLiteral("/_test/json?body=42")));
     ASSERT_TRUE(rightType.isRight());
     EXPECT_EQ(rightType.right(), 42);

@@ -77,7 +77,7 @@ TEST_F(AppsBlocTest, ShowsTheStoredAppsThenTheShopsAppsNewestFirst) {
 }
 
 TEST_F(AppsBlocTest, AFailedRefreshKeepsTheStoredList) {
-    for (const char* fault : {"http500", "wrong-type-record"}) {
+    for (const char* fault : {"http500", "wrong-types"}) {
         AppsBloc bloc{*world.repository, *world.books};
         SimulatorProcess::shared().armFault("/api/v2/media", fault);
         bloc.start();

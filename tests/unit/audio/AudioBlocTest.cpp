@@ -3,6 +3,7 @@
 #include "../books/CatalogueWorld.h"
 #include "features/audio/data/AudioRemoteDataSource.h"
 #include "features/audio/presentation/AudioBloc.h"
+#include "utils/Localization.h"
 
 namespace audio_bloc_test {
 
@@ -123,18 +124,14 @@ TEST_F(AudioBlocTest, AStoredAudiobookRecordGivesItsTracksWithoutARequest) {
 
 TEST_F(AudioBlocTest, AFailedLoadLeavesNoTracksAndKeepsTheMessage) {
     const BookModel audiobook = firstAudiobook();
-    const struct {
-        const char* fault;
-        bool hasMessage;
-    } cases[] = {{"http500", true}, {"wrong-type-record", false}};
-    for (const auto& c : cases) {
-        SimulatorProcess::shared().armFault("/api/v1/audio", c.fault);
+    // A server error page and an audiobook of the wrong types: neither can be read.
+    for (const char* fault : {"http500", "wrong-types"}) {
+        SimulatorProcess::shared().armFault("/api/v1/audio", fault);
         open(audiobook);
-        EXPECT_EQ(bloc.state().status, SubmissionStatus::failure) << c.fault;
-        EXPECT_TRUE(bloc.state().audios.isEmpty()) << c.fault;
-        EXPECT_EQ(!bloc.state().error.isEmpty(), c.hasMessage)
-            << c.fault << ": " << bloc.state().error.toStdString();
-        EXPECT_FALSE(world.audio->hasAudio(audiobook.id)) << c.fault;
+        EXPECT_EQ(bloc.state().status, SubmissionStatus::failure) << fault;
+        EXPECT_TRUE(bloc.state().audios.isEmpty()) << fault;
+        EXPECT_EQ(bloc.state().error, trKey("toast.format_error")) << fault;
+        EXPECT_FALSE(world.audio->hasAudio(audiobook.id)) << fault;
     }
     BookModel unknown = book(999999, "No audiobook");
     open(unknown);

@@ -7,6 +7,7 @@
 #include <QJSEngine>
 
 #include "AuthTestSupport.h"
+#include "LogCapture.h"
 #include "utils/Localization.h"
 
 namespace auth_bloc_test {
@@ -335,13 +336,16 @@ TEST_F(AuthBlocTest, ASignInWhoseSessionCannotBeStoredLeavesNoHalfSession) {
     ASSERT_EQ(sqlite3_exec(box.file().handle(), trigger.constData(), nullptr, nullptr, nullptr),
               SQLITE_OK);
 
+    LogCapture log("ebook.auth");
     Outcome outcome;
     run(AuthEvents::Login{loginModel("demo@varaqon.uz", "demo12345"), outcome.callbacks()},
         outcome);
 
     EXPECT_EQ(outcome.successes, 0);
+    // The user reads a sentence; the store's own text goes to the log.
     ASSERT_EQ(outcome.errors.size(), 1);
-    EXPECT_TRUE(outcome.errors[0].contains("full")) << outcome.errors[0].toStdString();
+    EXPECT_EQ(outcome.errors[0], text("toast.storage_error"));
+    EXPECT_TRUE(log.lines().join('\n').contains("full")) << log.lines().join('\n').toStdString();
     EXPECT_EQ(bloc.state().status, SubmissionStatus::failure);
     EXPECT_NE(bloc.state().authenticationStatus, AuthenticationStatus::authenticated);
     EXPECT_FALSE(bloc.state().user.has_value());

@@ -209,7 +209,7 @@ TEST_F(SocialLoginTest, GivesUpAfterSixtyUnansweredPolls) {
     for (int i = 0; i < 61 && !outcome.ended(); ++i)
         attempt(outcome);
 
-    EXPECT_EQ(outcome.errors, QStringList{"So`rovga javob berilmadi"});
+    EXPECT_EQ(outcome.errors, QStringList{"Soʻrovga javob berilmadi"});
     EXPECT_EQ(bloc.state().status, SubmissionStatus::failure);
     EXPECT_EQ(polls().size(), 60u);
     EXPECT_EQ(clock.requestedSleeps(), std::vector<std::chrono::milliseconds>(60, 3s));

@@ -77,8 +77,7 @@ TEST_F(BookBlocTest, StartedWithAnEmptyLocalListDoesNotAskTheServer) {
 
 TEST_F(BookBlocTest, AFailedOrMalformedAnswerKeepsTheListAndTheStore) {
     world.seed({book(900, "Local title")});
-    // One bad record in an otherwise good answer spoils it as much as a wholly bad one.
-    for (const char* fault : {"wrong-type-record", "wrong-types", "http500"}) {
+    for (const char* fault : {"wrong-types", "http500"}) {
         BookBloc bloc{*world.repository, *world.books, *world.audio};
         SimulatorProcess::shared().armFault("/api/v2/media", fault);
         bloc.add(Started{});

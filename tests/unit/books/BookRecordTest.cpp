@@ -81,11 +81,19 @@ TEST(BookModel, AMemberOfAnotherJsonTypeAbortsTheParse) {
           R"({"price": 5000})", R"({"author_id": 2.5})", R"([1, 2])"}) {
         EXPECT_THROW(BookModel::fromMap(Json::parse(json)), RecordFormatError) << json;
     }
-    // One bad record spoils the whole answer.
-    const Json answer = Json::parse(R"({"items": [{"id": 1}, {"id": 2, "title": 7}, {"id": 3}]})");
-    EXPECT_THROW(BookRemoteDataSource::parseItems(answer), RecordFormatError);
-    EXPECT_THROW(BookRemoteDataSource::parseItems(Json::parse(R"({"list": []})")),
-                 RecordFormatError);
+    // A bad record is left out of its answer; an answer without a readable list is refused.
+    const Json answer =
+        Json::parse(R"({"items": [{"id": 1}, {"id": 2, "title": 7}, [3], {"id": 4}]})");
+    QList<qint64> kept;
+    for (const BookModel& book : BookRemoteDataSource::parseItems(answer))
+        kept.append(book.id);
+    EXPECT_EQ(kept, (QList<qint64>{1, 4}));
+    for (const char* json : {R"({"list": []})", R"({"items": {"id": 1}})", R"([{"id": 1}])",
+                             R"({"items": [{"id": "1"}, {"title": 2}]})"}) {
+        EXPECT_THROW(BookRemoteDataSource::parseItems(Json::parse(json)), RecordFormatError)
+            << json;
+    }
+    EXPECT_TRUE(BookRemoteDataSource::parseItems(Json::parse(R"({"items": []})")).isEmpty());
 }
 
 TEST(BookModel, ToMapWritesTwentyOneKeysInOrderAndReadsBack) {

@@ -59,6 +59,40 @@ void spoilLastItem(nlohmann::ordered_json& answer) {
         items->back() = withWrongTypes(items->back());
 }
 
+// One bad record among good ones: a wrong-typed copy of the middle element of "items" is put
+// before it, so every good record is still there.
+void insertBadRecord(nlohmann::ordered_json& answer) {
+    if (!answer.is_object())
+        return;
+    const auto items = answer.find("items");
+    if (items == answer.end() || !items->is_array() || items->empty())
+        return;
+    const std::size_t middle = items->size() / 2;
+    const nlohmann::ordered_json bad = withWrongTypes((*items)[middle]);
+    items->insert(items->begin() + static_cast<std::ptrdiff_t>(middle), bad);
+}
+
+// Arrays nested kDeepJsonLevels deep, as text: building them as a value would itself recurse.
+const std::string& deepJsonText() {
+    static const std::string text =
+        std::string(FaultSet::kDeepJsonLevels, '[') + std::string(FaultSet::kDeepJsonLevels, ']');
+    return text;
+}
+
+// The answer with its "payload" member (else its "items", else a new "payload") replaced by
+// the deep nesting; an answer that is no object becomes {"payload": <deep nesting>}.
+std::string withDeepPayload(nlohmann::ordered_json answer) {
+    static const std::string marker = "deep-json-marker-5c1f";
+    if (!answer.is_object())
+        answer = nlohmann::ordered_json::object();
+    const char* member =
+        answer.contains("payload") || !answer.contains("items") ? "payload" : "items";
+    answer[member] = marker;
+    std::string body = answer.dump();
+    body.replace(body.find('"' + marker + '"'), marker.size() + 2, deepJsonText());
+    return body;
+}
+
 Reply::Reader readerOf(std::string body) {
     auto shared = std::make_shared<const std::string>(std::move(body));
     return [shared](std::uint64_t offset, std::size_t maxLength) {
@@ -111,14 +145,22 @@ void FaultInjector::deliver(Reply reply, const FaultSet& faults, httplib::Respon
         reply = Reply::html(kInternalErrorPage, 500);
     if (faults.htmlInsteadOfFile)
         reply = Reply::html(kCaptivePortalPage, 200);
-    if ((faults.wrongTypes || faults.wrongTypeRecord) && reply.isJson() && !reply.isStreamed()) {
+    if (faults.deepJsonError)
+        reply = Reply::content(deepJsonText(), Reply::kJsonType, 400);
+    // The deep answer is left alone: reading it back here would build the nesting as a value.
+    const bool reshaped =
+        faults.wrongTypes || faults.wrongTypeRecord || faults.badRecord || faults.deepJsonPayload;
+    if (reshaped && !faults.deepJsonError && reply.isJson() && !reply.isStreamed()) {
         auto parsed = nlohmann::ordered_json::parse(reply.body, nullptr, false);
         if (!parsed.is_discarded()) {
+            if (faults.badRecord)
+                insertBadRecord(parsed);
             if (faults.wrongTypeRecord)
                 spoilLastItem(parsed);
             if (faults.wrongTypes)
                 parsed = withWrongTypes(parsed);
-            reply.body = parsed.dump();
+            reply.body =
+                faults.deepJsonPayload ? withDeepPayload(std::move(parsed)) : parsed.dump();
         }
     }
     response.status = reply.status;

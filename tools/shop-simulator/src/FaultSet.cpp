@@ -21,6 +21,9 @@ void FaultSet::merge(const FaultSet& other) {
     http500 = http500 || other.http500;
     wrongTypes = wrongTypes || other.wrongTypes;
     wrongTypeRecord = wrongTypeRecord || other.wrongTypeRecord;
+    badRecord = badRecord || other.badRecord;
+    deepJsonError = deepJsonError || other.deepJsonError;
+    deepJsonPayload = deepJsonPayload || other.deepJsonPayload;
     if (other.cutAfter)
         cutAfter = cutAfter ? std::min(*cutAfter, *other.cutAfter) : other.cutAfter;
     chunked = chunked || other.chunked;
@@ -45,6 +48,12 @@ std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& er
             faults.wrongTypes = true;
         } else if (kind == "wrong-type-record") {
             faults.wrongTypeRecord = true;
+        } else if (kind == "bad-record") {
+            faults.badRecord = true;
+        } else if (kind == "deep-json") {
+            faults.deepJsonError = true;
+        } else if (kind == "deep-json:payload") {
+            faults.deepJsonPayload = true;
         } else if (kind == "chunked") {
             faults.chunked = true;
         } else if (kind == "endless") {
@@ -80,8 +89,9 @@ std::optional<FaultSet> FaultSet::parse(const std::string& text, std::string& er
             faults.cutAfter = bytes;
         } else {
             error = "unknown fault '" + kind +
-                    "' (known: delay:<ms>, http500, wrong-types, wrong-type-record, cut:<bytes>, "
-                    "chunked, endless, drip:<ms>, pace:<ms>, html-instead-of-file, short-length)";
+                    "' (known: delay:<ms>, http500, wrong-types, wrong-type-record, bad-record, "
+                    "deep-json, deep-json:payload, cut:<bytes>, chunked, endless, drip:<ms>, "
+                    "pace:<ms>, html-instead-of-file, short-length)";
             return std::nullopt;
         }
     }

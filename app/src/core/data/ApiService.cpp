@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/LogCategories.h"
+#include "core/data/JsonDecoder.h"
 #include "core/data/ReplyWatchdog.h"
 #include "core/data/TransferCancel.h"
 #include "core/storage/AppPref.h"
@@ -108,7 +109,9 @@ ServerFailure transportFailure(const QNetworkReply& reply) {
     }
     if (isConnectionError(reply.error()))
         return ServerFailure::fromTransport(Transport::socket);
-    return ServerFailure::fromException(std::runtime_error(reply.errorString().toStdString()));
+    // Qt's error text names the whole address, query included, which the log never shows.
+    return ServerFailure{0, trKey("toast.something_went_wrong"),
+                         QStringLiteral("network error %1").arg(static_cast<int>(reply.error()))};
 }
 
 // A failure of the exchange itself, or nothing when an HTTP answer (of any status) arrived whole.
@@ -134,9 +137,10 @@ bool endedEarly(const QNetworkReply& reply, qint64 received) {
 }
 
 Json decodeJson(const QByteArray& bytes) {
-    return Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+    return JsonDecoder::decode(bytes);
 }
 
+// Only for decoded answers: their nesting is bounded, so printing them cannot run out of stack.
 QString indented(const Json& value) {
     return QString::fromStdString(value.dump(2, ' ', false, Json::error_handler_t::replace));
 }
@@ -507,9 +511,11 @@ void ApiService::logFailure(const char* method, const QString& address, int http
         path.replace(config_.botToken, QStringLiteral("<token>"));
     const QString status =
         httpStatus > 0 ? QStringLiteral("status %1").arg(httpStatus) : QStringLiteral("no answer");
-    qCWarning(lcApi).noquote() << QStringLiteral("%1 %2 failed (%3): %4")
-                                      .arg(QString::fromLatin1(method), path, status,
-                                           failure.message);
+    QString line = QStringLiteral("%1 %2 failed (%3): %4")
+                       .arg(QString::fromLatin1(method), path, status, failure.message);
+    if (!failure.detail.isEmpty())
+        line += QStringLiteral(" (%1)").arg(failure.detail);
+    qCWarning(lcApi).noquote() << line;
 }
 
 std::optional<ServerFailure> ApiService::refusedHost(const QString& address) const {

@@ -30,9 +30,10 @@ class TransferCancel;
 // hold a password: the report carries the answer body). Transport errors are not reported.
 //
 // Every exchange ends when nothing arrives for AppConfig::inactivityTimeoutMs, and an answer
-// held in memory ends the call when it grows beyond AppConfig::maxAnswerBytes. Every failed
-// call is logged once as a warning: method, path, HTTP status and the failure's text (never a
-// query string, header or body).
+// held in memory ends the call when it grows beyond AppConfig::maxAnswerBytes; a JSON answer
+// nested deeper than JsonDecoder::kMaxDepth is a format error. Every failed call is logged
+// once as a warning: method, path, HTTP status, the failure's text and its technical detail
+// (never a query string, header or body).
 class ApiService : public QObject {
     Q_OBJECT
 
@@ -124,6 +125,8 @@ public:
     // whole address.
     void logRejectedAnswer(const char* method, const QString& pathOrAddress,
                            const ServerFailure& failure) const;
+    // Where socialLogin posts.
+    QString socialLoginAddress() const;
 
 private:
     template <typename T>
@@ -134,7 +137,7 @@ private:
         if constexpr (std::is_same_v<T, nlohmann::ordered_json>) {
             return Right(std::move(decoded.right()));
         } else {
-            // A value of another shape than the caller asked for: the conversion's own text.
+            // A value of another shape than the caller asked for: a format error.
             try {
                 return Right(decoded.right().template get<T>());
             } catch (const std::exception& error) {
@@ -158,7 +161,6 @@ private:
     QCoro::Task<Either<ServerFailure, qint64>> exchangeDownloadStream(
         QString url, ProgressCallback onProgress, QString savePath, qint64 maxBytes,
         std::shared_ptr<TransferCancel> cancel, int& httpStatus);
-    QString socialLoginAddress() const;
     // With AppConfig::loopbackOnly, the failure for an address outside this machine.
     std::optional<ServerFailure> refusedHost(const QString& address) const;
     // One warning line per failed call; httpStatus 0 when no answer arrived.

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "core/storage/BoxStoreError.h"
+#include "features/books/data/RecordFormatError.h"
 #include "utils/Localization.h"
 
 namespace {
@@ -77,8 +79,14 @@ ServerFailure ServerFailure::fromTransport(TransportError kind) {
 }
 
 ServerFailure ServerFailure::fromException(const std::exception& error) {
-    if (dynamic_cast<const nlohmann::json::parse_error*>(&error) != nullptr) {
-        return ServerFailure{0, QStringLiteral("Format xatoligi")};
+    const char* key = "toast.something_went_wrong";
+    // Every JSON exception (parse, type, missing member) comes from reading an answer.
+    if (dynamic_cast<const nlohmann::json::exception*>(&error) != nullptr ||
+        dynamic_cast<const RecordFormatError*>(&error) != nullptr) {
+        key = "toast.format_error";
+    } else if (dynamic_cast<const BoxStoreError*>(&error) != nullptr) {
+        key = "toast.storage_error";
     }
-    return ServerFailure{0, QString::fromUtf8(error.what())};
+    return ServerFailure{0, Localization::instance().text(QString::fromLatin1(key)),
+                         QString::fromUtf8(error.what())};
 }

@@ -8,8 +8,13 @@
 struct ServerFailure {
     int statusCode = 0;
     QString message;
+    // What went wrong in technical terms (an exception's text, a file's path): for the log
+    // only, never shown. Two failures that show the same are equal whatever their detail.
+    QString detail = {};
 
-    bool operator==(const ServerFailure&) const = default;
+    bool operator==(const ServerFailure& other) const {
+        return statusCode == other.statusCode && message == other.message;
+    }
 
     // Builds a failure from the decoded body of an error answer ("display_message", "errorCode").
     static ServerFailure fromJson(const nlohmann::ordered_json& map);
@@ -18,7 +23,9 @@ struct ServerFailure {
     // long, or the answer grew beyond the size the program accepts.
     enum class TransportError { socket, tls, protocol, timeout, tooLarge };
     static ServerFailure fromTransport(TransportError kind);
-    // A JSON parse error is a format error; any other exception keeps its own text.
+    // An answer that cannot be read (malformed JSON, a value of the wrong type, an unreadable
+    // record) is a format error; a store that cannot be written says so; anything else is
+    // "something went wrong". The exception's text becomes the detail.
     static ServerFailure fromException(const std::exception& error);
 };
 

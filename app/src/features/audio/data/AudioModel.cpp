@@ -3,6 +3,7 @@
 #include "features/audio/data/AudioItemModel.h"
 #include "features/books/data/BookModel.h"
 #include "features/books/data/JsonField.h"
+#include "features/books/data/RecordList.h"
 
 namespace {
 constexpr const char* kAudiobookRecord = "audiobook";
@@ -15,8 +16,8 @@ AudioModel AudioModel::fromMap(const nlohmann::ordered_json& value) {
     BookModel::readSharedMembers(map, kAudiobookRecord, audio);
     audio.pricesum = JsonField::textOr(map, "pricesum", kAudiobookRecord);
     if (const auto* items = JsonField::list(map, "items", kAudiobookRecord)) {
-        for (const auto& item : *items)
-            audio.items.append(AudioItemModel::fromMap(item));
+        audio.items =
+            RecordList::read<AudioItemEntity>(*items, kAudiobookRecord, &AudioItemModel::fromMap);
     }
     return audio;
 }

@@ -12,7 +12,8 @@ public:
     AudioModel(const AudioEntity& entity) : AudioEntity(entity) {}  // NOLINT
 
     // The book members without fall-backs (an absent "pricesum" is ""), and "items" (absent:
-    // no tracks). Another JSON type throws RecordFormatError.
+    // no tracks; a track that cannot be read is left out, see RecordList). Another JSON type
+    // throws RecordFormatError.
     static AudioModel fromMap(const nlohmann::ordered_json& map);
     // The book members, "items" and "isFavorite".
     nlohmann::ordered_json toMap() const;

@@ -14,7 +14,7 @@ public:
     explicit AudioRemoteDataSource(ApiService& api) : api_(api) {}
 
     // GET "/v1/audio/<id>?expand=items". The answer is the audiobook itself (no envelope); one
-    // that cannot be read gives a failure with status 0 and no message.
+    // that cannot be read is a format error (a track that cannot be read is left out).
     QCoro::Task<Either<ServerFailure, AudioModel>> getAudioDetails(qint64 id);
 
 private:

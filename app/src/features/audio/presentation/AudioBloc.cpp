@@ -64,6 +64,7 @@ QCoro::Task<> AudioBloc::started(BookEntity book) {
     AudioState loading = state();
     loading.book = book;
     loading.status = SubmissionStatus::inProgress;
+    loading.error.clear();
     emitState(loading);
 
     if (QList<AudioItemEntity> stored = local_.getAudioByBookId(book.id); !stored.isEmpty()) {

@@ -155,6 +155,12 @@ void AudioDetailsController::close() {
     services_.audio->add(audio_event::ClearData{});
 }
 
+void AudioDetailsController::retry() {
+    if (!ready() || !open_ || status() != static_cast<int>(SubmissionStatus::failure))
+        return;
+    services_.audio->add(audio_event::Started{book_});
+}
+
 const AudioState& AudioDetailsController::audioState() const {
     static const AudioState none;
     return ready() ? services_.audio->state() : none;
@@ -163,6 +169,10 @@ const AudioState& AudioDetailsController::audioState() const {
 int AudioDetailsController::status() const {
     return static_cast<int>(audioState().book.id == book_.id ? audioState().status
                                                              : SubmissionStatus::initial);
+}
+
+QString AudioDetailsController::error() const {
+    return status() == static_cast<int>(SubmissionStatus::failure) ? audioState().error : QString();
 }
 
 int AudioDetailsController::sectionType() const {

@@ -40,6 +40,8 @@ class AudioDetailsController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString trackTitle READ trackTitle NOTIFY changed)
     Q_PROPERTY(AudioTrackListModel* tracks READ tracks CONSTANT)
     Q_PROPERTY(int status READ status NOTIFY changed)  // SubmissionStatus of the track list
+    // Why the track list could not be loaded, ready to show; empty unless status is failure.
+    Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(int sectionType READ sectionType NOTIFY changed)
     Q_PROPERTY(QString query READ query NOTIFY changed)
     Q_PROPERTY(int trackCount READ trackCount NOTIFY changed)  // all tracks, whatever is shown
@@ -72,6 +74,8 @@ public:
     Q_INVOKABLE void open();
     // The page closes: the shared AudioBloc forgets the audiobook.
     Q_INVOKABLE void close();
+    // Asks for the track list again after a failed load.
+    Q_INVOKABLE void retry();
 
     qint64 bookId() const { return book_.id >= 0 ? book_.id : requestedBookId_; }
     void setBookId(qint64 id);
@@ -82,6 +86,7 @@ public:
     QString trackTitle() const;
     AudioTrackListModel* tracks() { return &rows_; }
     int status() const;
+    QString error() const;
     int sectionType() const;
     QString query() const;
     int trackCount() const;

@@ -128,7 +128,9 @@ QCoro::Task<Either<Failure, UserModel>> AuthDataSource::loginWithSocialMedia(SSO
     try {
         co_return Right(socialUser(answer.right(), type));
     } catch (const std::exception& error) {
-        co_return Left(ServerFailure::fromException(error));
+        const ServerFailure failure = ServerFailure::fromException(error);
+        api_.logRejectedAnswer("POST", api_.socialLoginAddress(), failure);
+        co_return Left(failure);
     }
 }
 

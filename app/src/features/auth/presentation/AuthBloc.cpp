@@ -15,6 +15,7 @@
 #include "platform/UrlLauncher.h"
 #include "platform/UuidGenerator.h"
 #include "services/DeviceInfoService.h"
+#include "utils/Localization.h"
 
 namespace {
 
@@ -155,7 +156,8 @@ void AuthBloc::socialLogin(const QString& service, const QString& state, const Q
     const AuthCallbacks callbacks = callbacksFrom(onSuccess, onError);
     const std::optional<SSOEnum> type = SSO::fromName(service);
     if (!type) {
-        callbacks.error(QStringLiteral("Unknown sign-in service: %1").arg(service));
+        qCWarning(lcAuth) << "Unknown sign-in service:" << service;
+        callbacks.error(trKey("toast.something_went_wrong"));
         return;
     }
     add(SocialLogin{*type, state, callbacks});
@@ -210,6 +212,7 @@ QCoro::Task<> AuthBloc::signIn(UserModel user, AuthCallbacks callbacks) {
         co_await AppPref::putSession(user.token, user.toMap());
     } catch (const std::exception& error) {
         storeFailure = ServerFailure::fromException(error);
+        qCWarning(lcAuth).noquote() << "The session could not be stored:" << storeFailure->detail;
     }
     if (storeFailure) {
         // Nothing of this session was stored; a session stored before it ends too.
@@ -351,7 +354,7 @@ QCoro::Task<> AuthBloc::handle(SocialLogin event) {
         co_return;
     }
     emitStatus(SubmissionStatus::failure);
-    event.callbacks.error(kNoAnswerText);
+    event.callbacks.error(trKey("login.social_no_answer"));
 }
 
 QCoro::Task<> AuthBloc::handle(SocialLoginCancelled) {

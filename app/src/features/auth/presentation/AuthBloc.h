@@ -65,7 +65,6 @@ public:
     static constexpr int kSocialPollAttempts = 60;
     static constexpr std::chrono::milliseconds kSocialPollInterval{3000};
     static inline const QString kCancelledText = QStringLiteral("Cancelled");
-    static inline const QString kNoAnswerText = QStringLiteral("So`rovga javob berilmadi");
 
     explicit AuthBloc(AuthRepository& repository, AuthBlocEnvironment environment = {},
                       QObject* parent = nullptr);

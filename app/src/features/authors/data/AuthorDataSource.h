@@ -16,7 +16,7 @@ public:
 
     explicit AuthorDataSource(ApiService& api) : api_(api) {}
 
-    // In server order; one author that cannot be read fails the whole answer.
+    // In server order; an author that cannot be read is left out (RecordList).
     QCoro::Task<Either<ServerFailure, QList<AuthorModel>>> getAuthors();
 
 private:

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "core/LogCategories.h"
 #include "core/data/ServiceLocator.h"
 #include "core/extensions/StringExtension.h"
 #include "core/storage/BoxStoreError.h"
@@ -95,6 +96,7 @@ QCoro::Task<> AuthorBloc::started() {
     QPointer<AuthorBloc> self(this);
     AuthorState next = state();
     next.status = SubmissionStatus::inProgress;
+    next.error.clear();
     emitState(next);
     const QList<AuthorEntity> stored = local_.getAuthors();
     if (!stored.isEmpty())
@@ -108,7 +110,8 @@ QCoro::Task<> AuthorBloc::started() {
         try {
             co_await local_.putAuthors(answer.right());
         } catch (const BoxStoreError& error) {
-            failure = error.message();
+            qCWarning(lcStorage).noquote() << "the authors were not stored:" << error.message();
+            failure = ServerFailure::fromException(error).message;
         }
     }
     if (answer.isLeft() || !failure.isEmpty()) {

@@ -42,6 +42,7 @@ public:
     SubmissionStatus status() const { return state().status; }
     QString error() const { return state().error; }
 
+    // Loads the list; after a failure, the page's retry asks the server again.
     Q_INVOKABLE void start() { add(author_event::Started{}); }
     Q_INVOKABLE void selectAuthor(qint64 id);
     Q_INVOKABLE void searchFor(const QString& text) { add(author_event::Search{text}); }

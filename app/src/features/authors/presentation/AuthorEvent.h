@@ -7,7 +7,8 @@
 
 namespace author_event {
 
-// Shows the stored list, then the server's; once loaded, does nothing.
+// Shows the stored list, then the server's; once loaded, does nothing (after a failure it
+// asks again).
 struct Started {};
 struct AuthorSelected {
     AuthorEntity author;

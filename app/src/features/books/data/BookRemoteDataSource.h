@@ -24,7 +24,7 @@ public:
 
     explicit BookRemoteDataSource(ApiService& api) : api_(api) {}
 
-    // The records in server order. One record that cannot be read fails the whole answer.
+    // The records in server order; a record that cannot be read is left out (RecordList).
     QCoro::Task<Either<ServerFailure, QList<BookModel>>> getBooks(QString type = {});
     // Marks the title as read for the signed-in user.
     QCoro::Task<Either<ServerFailure, bool>> saveAsRead(qint64 id);
@@ -32,8 +32,8 @@ public:
     // "payload" list (all defaults when the list is empty).
     QCoro::Task<Either<ServerFailure, BookItemModel>> getDownloadData(qint64 id);
 
-    // The "items" list of a media answer, each element read with BookModel::fromMap; throws
-    // RecordFormatError.
+    // The "items" list of a media answer, each element read with BookModel::fromMap and those
+    // that cannot be read left out; throws RecordFormatError when there is no usable list.
     static QList<BookModel> parseItems(const nlohmann::ordered_json& body);
 
 private:

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+#include "core/LogCategories.h"
 #include "core/data/ServiceLocator.h"
 #include "core/storage/BoxStoreError.h"
 #include "features/audio/data/AudioLocalDataSource.h"
@@ -149,7 +150,8 @@ QCoro::Task<> BookBloc::started() {
         try {
             co_await store_.putAll(answer.right());
         } catch (const BoxStoreError& error) {
-            failure = error.message();
+            qCWarning(lcStorage).noquote() << "the catalogue was not stored:" << error.message();
+            failure = ServerFailure::fromException(error).message;
         }
     }
     if (!self)
@@ -213,7 +215,8 @@ QCoro::Task<> BookBloc::saveAsRead(SaveAsRead event) {
         try {
             co_await store.saveAsRead(event.id);
         } catch (const BoxStoreError& error) {
-            failure = error.message();
+            qCWarning(lcStorage).noquote() << "the read mark was not stored:" << error.message();
+            failure = ServerFailure::fromException(error).message;
         }
     }
     if (!self || isClosed())

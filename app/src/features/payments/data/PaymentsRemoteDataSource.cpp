@@ -4,22 +4,15 @@
 
 #include "core/data/ApiService.h"
 #include "features/books/data/BookRemoteDataSource.h"
-#include "features/books/data/JsonField.h"
-#include "features/books/data/RecordFormatError.h"
+#include "features/books/data/RecordList.h"
 
 QCoro::Task<Either<ServerFailure, QList<PaymentModel>>> PaymentsRemoteDataSource::getPayments() {
     const auto answer = co_await api_.get(kOrderHistoryPath);
     if (answer.isLeft())
         co_return Left(answer.left());
     try {
-        const auto& map = JsonField::object(answer.right(), "order history");
-        const auto* items = JsonField::list(map, "items", "order history");
-        if (!items)
-            throw RecordFormatError(QStringLiteral("order history: \"items\" is missing"));
-        QList<PaymentModel> payments;
-        for (const auto& item : *items)
-            payments.append(PaymentModel::fromMap(item));
-        co_return Right(std::move(payments));
+        co_return Right(RecordList::readItems<PaymentModel>(answer.right(), "order history",
+                                                            &PaymentModel::fromMap));
     } catch (const std::exception& error) {
         const ServerFailure failure = ServerFailure::fromException(error);
         api_.logRejectedAnswer("GET", kOrderHistoryPath, failure);

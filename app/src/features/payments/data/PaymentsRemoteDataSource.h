@@ -18,7 +18,7 @@ public:
 
     explicit PaymentsRemoteDataSource(ApiService& api) : api_(api) {}
 
-    // In server order; an order that cannot be read fails the whole answer.
+    // In server order; an order that cannot be read is left out (RecordList).
     QCoro::Task<Either<ServerFailure, QList<PaymentModel>>> getPayments();
     // The title as the server sees it for the signed-in user; nothing when the server does
     // not list it.

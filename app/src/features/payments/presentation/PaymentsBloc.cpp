@@ -15,7 +15,9 @@
 #include "platform/UrlLauncher.h"
 #include "utils/Localization.h"
 
-using namespace payments_event;
+// Only this name: the unity build puts other blocs' event namespaces (with their own Started)
+// into the same file.
+using payments_event::CheckPayment;
 
 PaymentsBloc::PaymentsBloc(GetPayments getPayments, PurchaseUseCase purchase,
                            BookLocalDataSource& store, Clock& clock, QObject* parent)
