@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
 #include <QQmlComponent>
@@ -138,10 +140,15 @@ QString StartFailureWindow::shownMessage() const {
 }
 
 void StartFailureWindow::provideTheme() {
-    // The light theme, unless the application root gave the engine its own already.
+    // The light theme and the program's font, unless the application root gave the engine its
+    // own already.
     if (EngineObjects::get<AppTheme>(&engine_) != nullptr)
         return;
-    EngineObjects::provide(engine_, new AppTheme(&engine_));
+    auto* theme = new AppTheme(&engine_);
+    EngineObjects::provide(engine_, theme);
+    QFont font(theme->fontFamily());
+    font.setPixelSize(14);
+    QGuiApplication::setFont(font);
 }
 
 void StartFailureWindow::saveScreenshotWhenAsked() {

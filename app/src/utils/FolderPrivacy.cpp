@@ -99,11 +99,17 @@ FolderPrivacy::Result FolderPrivacy::restrict(const QString& folder) {
         return result;
     }
     struct stat status {};
-    if (::fstat(root, &status) == 0) {
-        ++result.checked;
+    if (::fstat(root, &status) != 0) {
+        ++result.failed;
+        ::close(root);
+        return result;
+    }
+    ++result.checked;
+    if (isShared(status.st_mode)) {
+        restrictFolder(root, result);
+        // Last: a walk cut short finds the folder still shared at the next start and goes on.
         narrow(root, status.st_mode, result);
     }
-    restrictFolder(root, result);
     ::close(root);
 #else
     Q_UNUSED(folder)

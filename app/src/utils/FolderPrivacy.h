@@ -5,8 +5,9 @@
 // Makes a folder tree the program keeps (its data folder) private to the user: other users
 // and the group lose every permission on the folder, its sub-folders and its files (0755
 // becomes 0700, 0644 becomes 0600). Symbolic links inside are neither followed nor changed:
-// what they point to is not the program's. Nothing happens on Windows, where the per-user
-// folders are private already.
+// what they point to is not the program's. A folder that is private already is not walked,
+// as no one else can reach what it holds: the usual start costs one look at the folder.
+// Nothing happens on Windows, where the per-user folders are private already.
 class FolderPrivacy {
 public:
     struct Result {

@@ -79,8 +79,27 @@ TEST(FolderPrivacy, SharedFoldersAndFilesBecomeTheUsersAloneAndLinksAreNotFollow
     EXPECT_EQ(result.checked, static_cast<int>(std::size(entries)) + 2);
     EXPECT_EQ(result.failed, 0);
 
-    // A second walk finds nothing left to change.
-    EXPECT_EQ(FolderPrivacy::restrict(data).changed, 0);
+    // A second walk finds nothing left to change and looks at the folder only.
+    const FolderPrivacy::Result again = FolderPrivacy::restrict(data);
+    EXPECT_EQ(again.changed, 0);
+    EXPECT_EQ(again.checked, 1);
+}
+
+// No one else can reach what a private folder holds, so it is not walked: the usual start
+// looks at the folder alone.
+TEST(FolderPrivacy, APrivateFolderIsNotWalked) {
+    TempFolder root;
+    const QString data = root.filePath("data");
+    const QString file = root.write("data/db/12.db");
+    setMode(file, 0644);
+    setMode(data + "/db", 0755);
+    setMode(data, 0700);
+
+    const FolderPrivacy::Result result = FolderPrivacy::restrict(data);
+
+    EXPECT_EQ(result.checked, 1);
+    EXPECT_EQ(result.changed, 0);
+    EXPECT_EQ(modeOf(file), 0644u);
 }
 
 TEST(FolderPrivacy, AMissingFolderIsNoFailure) {
