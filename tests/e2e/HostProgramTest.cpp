@@ -430,22 +430,37 @@ TEST(HostProgram, EachStartCountsOnceAndNoSettingIsStoredInTheClear) {
     EXPECT_GE(boxFiles, 1);
 }
 
-TEST(HostProgram, ADataFolderThatCannotBeMadeIsShownInTheSavedLanguageAndEndsWithOne) {
-    ProgramRun run;
-    // LOCALAPPDATA names a regular file: the data folder below it cannot be made, not even by
-    // root, for whom permissions stop nothing.
-    run.root.write("local", "a file where the program's folders should be");
-    run.saveInterfaceLanguage("uz_RU");
-    run.setSystemLanguage("ru_RU.UTF-8");  // the saved language comes first
+TEST(HostProgram, AFolderThatCannotBeMadeIsShownInTheSavedLanguageAndEndsWithOne) {
+    struct Case {
+        const char* blocked;  // a regular file where the program needs a folder
+        const char* saved;
+        const char* locale;
+        const char* key;
+        const char* folder;  // named in the window
+        const char* detail;
+    };
+    // A folder below a regular file cannot be made, not even by root, for whom permissions stop
+    // nothing.
+    const Case cases[] = {
+        {"local", "uz_RU", "uz-RU", "start_failure.data_folder", "local/Varaqon_eBook/data",
+         "cannot create the data folder"},
+        {"local/Varaqon_eBook/data/hive", "ru_RU", "ru-RU", "start_failure.store_folder",
+         "local/Varaqon_eBook/data/hive", "cannot create the store folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ProgramRun run;
+        run.root.write(c.blocked, "a file where the program needs a folder");
+        run.saveInterfaceLanguage(c.saved);
+        run.setSystemLanguage("uz_UZ.UTF-8");  // the saved language comes first
 
-    EXPECT_EQ(run.runToEnd(), 1);
-    const QString folder = run.root.filePath("local/Varaqon_eBook/data");
-    EXPECT_TRUE(run.lastStderr.contains(
-        shownFailure(translated("uz-RU", "start_failure.data_folder", folder))))
-        << run.lastStderr.constData();
-    EXPECT_TRUE(run.lastStderr.contains("cannot create the data folder"))
-        << run.lastStderr.constData();
-    expectFailureWindowPicture(run.root.filePath("shot.png"));
+        EXPECT_EQ(run.runToEnd(), 1);
+        const QString folder = run.root.filePath(c.folder);
+        EXPECT_TRUE(run.lastStderr.contains(shownFailure(translated(c.locale, c.key, folder))))
+            << run.lastStderr.constData();
+        EXPECT_TRUE(run.lastStderr.contains(c.detail)) << run.lastStderr.constData();
+        expectFailureWindowPicture(run.root.filePath("shot.png"));
+    }
 }
 
 TEST(HostProgram, ABusyOrUnusableInstanceLockIsShownInTheSystemsLanguageAndEndsWithOne) {
@@ -502,8 +517,12 @@ TEST(HostProgram, WithoutAHomeFolderTheWindowSaysSoAndNothingIsWrittenElsewhere)
     for (const char* name : {"HOME", "LOCALAPPDATA", "XDG_DATA_HOME"})
         run.unset(QString::fromLatin1(name));
     run.setSystemLanguage("C.UTF-8");
+    // Where the data went before: below the file system's root (made there when run as root).
+    const QString underRoot = QStringLiteral("/.local/share/Varaqon eBook");
+    const bool wasThere = QFileInfo::exists(underRoot);
 
     EXPECT_EQ(run.runToEnd(), 1);
+    EXPECT_EQ(QFileInfo::exists(underRoot), wasThere);
     EXPECT_TRUE(run.lastStderr.contains(shownFailure(translated("uz-UZ", "start_failure.no_home"))))
         << run.lastStderr.constData();
     expectFailureWindowPicture(run.root.filePath("shot.png"));
