@@ -1,6 +1,7 @@
 // The host program: guards against a second instance, creates the hidden frameless main window
 // and the UI engine, registers the platform services, loads the application library from
-// data/ next to the program and runs the event loop.
+// data/ next to the program and runs the event loop. A start that cannot go on is shown in a
+// window of the application library, which says why.
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,9 +12,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "SingleInstanceGuard.h"
 #include "platform/PlatformServices.h"
+#include "platform/StartFailure.h"
 #include "platform/qt/FallbackCredentialStore.h"
 #include "platform/qt/KeyFileCredentialStore.h"
 #include "platform/qt/KeychainCredentialStore.h"
@@ -34,6 +37,7 @@
 #else
 #include <dlfcn.h>
 #include <malloc.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -54,30 +58,43 @@ QString applicationLibraryPath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/") + name);
 }
 
-AppMainFunction loadApplication(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        fail(QStringLiteral("the application library is missing: %1").arg(path));
-        return nullptr;
-    }
+// The application library, loaded once; null (reported) when it cannot be.
+void* applicationLibrary() {
+    static void* library = []() -> void* {
+        const QString path = applicationLibraryPath();
+        if (!QFileInfo::exists(path)) {
+            fail(QStringLiteral("the application library is missing: %1").arg(path));
+            return nullptr;
+        }
 #ifdef _WIN32
-    HMODULE library = LoadLibraryW(reinterpret_cast<LPCWSTR>(path.utf16()));
-    if (library == nullptr) {
-        fail(QStringLiteral("cannot load the application library %1").arg(path));
-        return nullptr;
-    }
-    auto entry = reinterpret_cast<AppMainFunction>(GetProcAddress(library, kAppMainSymbol));
+        void* loaded = LoadLibraryW(reinterpret_cast<LPCWSTR>(path.utf16()));
+        if (loaded == nullptr)
+            fail(QStringLiteral("cannot load the application library %1").arg(path));
 #else
-    void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        fail(QStringLiteral("cannot load the application library %1: %2")
-                 .arg(path, QString::fromLocal8Bit(dlerror())));
+        void* loaded = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (loaded == nullptr)
+            fail(QStringLiteral("cannot load the application library %1: %2")
+                     .arg(path, QString::fromLocal8Bit(dlerror())));
+#endif
+        return loaded;
+    }();
+    return library;
+}
+
+// An entry point of the application library; null (reported) when it is missing.
+template <typename Function>
+Function applicationEntry(const char* symbol) {
+    void* library = applicationLibrary();
+    if (library == nullptr)
         return nullptr;
-    }
-    auto entry = reinterpret_cast<AppMainFunction>(dlsym(library, kAppMainSymbol));
+#ifdef _WIN32
+    auto entry = reinterpret_cast<Function>(GetProcAddress(static_cast<HMODULE>(library), symbol));
+#else
+    auto entry = reinterpret_cast<Function>(dlsym(library, symbol));
 #endif
     if (entry == nullptr) {
         fail(QStringLiteral("the application library %1 has no entry point %2")
-                 .arg(path, QString::fromLatin1(kAppMainSymbol)));
+                 .arg(applicationLibraryPath(), QString::fromLatin1(symbol)));
     }
     return entry;
 }
@@ -87,6 +104,54 @@ QString instanceKey() {
     const QString suffix = qEnvironmentVariable("EBOOK_INSTANCE_KEY_SUFFIX");
     return suffix.isEmpty() ? SingleInstanceGuard::kApplicationId
                             : SingleInstanceGuard::kApplicationId + QLatin1Char('.') + suffix;
+}
+
+// Why the single-instance guard stops the start, if it does.
+#ifdef _WIN32
+std::optional<StartFailure> instanceFailure(const Win32Host& host) {
+    if (host.isOnlyInstance())
+        return std::nullopt;
+    if (host.instanceFailure().empty())
+        return StartFailure{StartFailure::Reason::alreadyRunning,
+                            {},
+                            QStringLiteral("another instance is already running")};
+    return StartFailure{
+        StartFailure::Reason::lockUnusable, {}, QString::fromStdWString(host.instanceFailure())};
+}
+#else
+std::optional<StartFailure> instanceFailure(const SingleInstanceGuard& guard) {
+    switch (guard.outcome()) {
+        case SingleInstanceGuard::Outcome::acquired:
+            return std::nullopt;
+        case SingleInstanceGuard::Outcome::anotherRunning:
+            return StartFailure{StartFailure::Reason::alreadyRunning,
+                                {},
+                                QStringLiteral("another instance is already running")};
+        case SingleInstanceGuard::Outcome::failed:
+            break;
+    }
+    return StartFailure{StartFailure::Reason::lockUnusable, {}, guard.error()};
+}
+#endif
+
+// Shows why the start cannot go on and runs the event loop until the user has closed the
+// window; the program then ends with exit code 1. Without the application library, which
+// holds the window and its texts, only the log says why.
+int showStartFailure(QGuiApplication& application, const StartFailure& failure) {
+    auto show = applicationEntry<ShowStartFailureFunction>(kShowStartFailureSymbol);
+    if (show == nullptr) {
+        fail(failure.detail);
+        return kExitFailure;
+    }
+    QQmlEngine engine;
+    QSettingsLocalePreference localePreference;
+    PlatformServices services;
+    services.engine = &engine;
+    services.localePreference = &localePreference;
+    if (show(&failure, &services) != 0)
+        return kExitFailure;
+    application.exec();
+    return kExitFailure;
 }
 
 std::unique_ptr<QQuickWindow> createMainWindow() {
@@ -102,6 +167,11 @@ std::unique_ptr<QQuickWindow> createMainWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
+    // Everything the program creates (the data folder, books, tracks, stores, pictures, its
+    // settings) is the user's alone: no permission for the group or others.
+    umask(S_IRWXG | S_IRWXO);
+#endif
 #ifdef __GLIBC__
     // The start allocates some tens of megabytes in many small steps; growing the heap by 16 MB
     // at a time instead spares most of the kernel calls (about 10 ms before the first frame).
@@ -111,11 +181,6 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
     // Console, COM and the single-instance event, before Qt starts.
     Win32Host host(instanceKey().toStdWString());
-    if (!host.isOnlyInstance()) {
-        fail(host.instanceFailure().empty() ? QStringLiteral("another instance is already running")
-                                            : QString::fromStdWString(host.instanceFailure()));
-        return kExitFailure;
-    }
 #endif
     QGuiApplication::setOrganizationName(QStringLiteral("Varaqon"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("varaqon.uz"));
@@ -123,21 +188,17 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationVersion(QStringLiteral(EBOOK_VERSION_TEXT));
     QGuiApplication application(argc, argv);
 
-#ifndef _WIN32
+#ifdef _WIN32
+    if (const std::optional<StartFailure> failure = instanceFailure(host))
+        return showStartFailure(application, *failure);
+#else
+    // Held until the process ends.
     SingleInstanceGuard guard(instanceKey());
-    switch (guard.outcome()) {
-        case SingleInstanceGuard::Outcome::acquired:
-            break;
-        case SingleInstanceGuard::Outcome::anotherRunning:
-            fail(QStringLiteral("another instance is already running"));
-            return kExitFailure;
-        case SingleInstanceGuard::Outcome::failed:
-            fail(guard.error());
-            return kExitFailure;
-    }
+    if (const std::optional<StartFailure> failure = instanceFailure(guard))
+        return showStartFailure(application, *failure);
 #endif
 
-    AppMainFunction appMain = loadApplication(applicationLibraryPath());
+    auto appMain = applicationEntry<AppMainFunction>(kAppMainSymbol);
     if (appMain == nullptr)
         return kExitFailure;
 

@@ -6,9 +6,8 @@
 #include "Win32SingleInstance.h"
 
 // The Windows side of the program's start, before any window exists: console output for a
-// start from a console, COM for the UI thread, and the single-instance guard. The program
-// ends with exit code 1 when it is not the only instance (nothing is shown and the running
-// instance is not brought forward).
+// start from a console, COM for the UI thread, and the single-instance guard. When it is not
+// the only instance, the host says so in a window and ends with exit code 1.
 class Win32Host {
 public:
     static constexpr int kAnotherInstanceExitCode = 1;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -93,6 +98,28 @@ public:
         return logged && lastStderr.contains(text);
     }
 
+    // Takes a variable of the inherited environment away for the following starts.
+    void unset(const QString& name) { env_.remove(name); }
+
+    // The system language the following starts see: LANG alone.
+    void setSystemLanguage(const QString& lang) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env_.remove(name);
+        env_.insert("LANG", lang);
+    }
+
+    // The instance lock file the following starts use.
+    QString lockPath() const {
+        return root.filePath(QStringLiteral("runtime/uz.varaqon.ebook.%1-%2.lock")
+                                 .arg(env_.value("EBOOK_INSTANCE_KEY_SUFFIX"))
+                                 .arg(static_cast<qulonglong>(getuid())));
+    }
+
+    void saveInterfaceLanguage(const QString& locale) const {
+        QSettings saved(root.filePath("config/Varaqon/Varaqon eBook.conf"), QSettings::IniFormat);
+        saved.setValue("interface/locale", locale);
+    }
+
     void expectHermetic(const QByteArray& log) const {
         if (!refusalsExpected) {
             EXPECT_FALSE(log.contains(kRefusedHost)) << "the program tried to leave this machine:\n"
@@ -129,6 +156,68 @@ std::string integrityOf(const QString& path) {
     }
     sqlite3_close(db);
     return answer;
+}
+
+// The text of a translation key as the program's translation file for `locale` ("uz-RU") has
+// it, with its "{}" filled by `argument`.
+QString translated(const char* locale, const QString& key, const QString& argument = {}) {
+    QFile file(QStringLiteral(EBOOK_SOURCE_DIR "/app/assets/translations/%1.json")
+                   .arg(QString::fromLatin1(locale)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject node = QJsonDocument::fromJson(file.readAll()).object();
+    const QStringList parts = key.split('.');
+    for (int i = 0; i < parts.size() - 1; ++i)
+        node = node.value(parts[i]).toObject();
+    return node.value(parts.last()).toString().replace(QStringLiteral("{}"), argument);
+}
+
+// What the failure window showed, as the program logged it from the window's text item.
+QByteArray shownFailure(const QString& text) {
+    return "start-up failure shown: " + text.toUtf8();
+}
+
+// The screenshot of a failure window: a themed window, not the home screen.
+void expectFailureWindowPicture(const QString& path) {
+    const QImage shot(path);
+    ASSERT_FALSE(shot.isNull()) << path.toStdString();
+    EXPECT_EQ(shot.width(), 520);
+    EXPECT_GT(shot.height(), 120);
+    EXPECT_LT(shot.height(), 400);
+    EXPECT_EQ(shot.pixelColor(2, 2), QColor(0xF4, 0xF4, 0xF4));  // the light theme's background
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return 07777;
+    return status.st_mode & 07777;
+}
+
+void setMode(const QString& path, mode_t mode) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+// Every folder (the root included) and file below `root` that is not private to the user:
+// folders other than 0700, files other than 0600, one a line with its mode. Links are not
+// followed.
+std::string sharedEntries(const QString& root) {
+    QStringList shared;
+    if (modeOf(root) != 0700)
+        shared << QStringLiteral("%1 %2").arg(root).arg(modeOf(root), 0, 8);
+    QDirIterator entries(root,
+                         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const QFileInfo entry(path);
+        if (entry.isSymLink())
+            continue;
+        const mode_t expected = entry.isDir() ? 0700 : 0600;
+        if (modeOf(path) != expected)
+            shared << QStringLiteral("%1 %2").arg(path).arg(modeOf(path), 0, 8);
+    }
+    return shared.join('\n').toStdString();
 }
 
 int recordCount(const QString& boxPath) {
@@ -385,4 +474,157 @@ TEST(HostProgram, EachStartCountsOnceAndNoSettingIsStoredInTheClear) {
         }
     }
     EXPECT_GE(boxFiles, 1);
+}
+
+TEST(HostProgram, AFolderThatCannotBeMadeIsShownInTheSavedLanguageAndEndsWithOne) {
+    struct Case {
+        const char* blocked;  // a regular file where the program needs a folder
+        const char* saved;
+        const char* locale;
+        const char* key;
+        const char* folder;  // named in the window
+        const char* detail;
+    };
+    // A folder below a regular file cannot be made, not even by root, for whom permissions stop
+    // nothing.
+    const Case cases[] = {
+        {"local", "uz_RU", "uz-RU", "start_failure.data_folder", "local/Varaqon_eBook/data",
+         "cannot create the data folder"},
+        {"local/Varaqon_eBook/data/hive", "ru_RU", "ru-RU", "start_failure.store_folder",
+         "local/Varaqon_eBook/data/hive", "cannot create the store folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ProgramRun run;
+        run.root.write(c.blocked, "a file where the program needs a folder");
+        run.saveInterfaceLanguage(c.saved);
+        run.setSystemLanguage("uz_UZ.UTF-8");  // the saved language comes first
+
+        EXPECT_EQ(run.runToEnd(), 1);
+        const QString folder = run.root.filePath(c.folder);
+        EXPECT_TRUE(run.lastStderr.contains(shownFailure(translated(c.locale, c.key, folder))))
+            << run.lastStderr.constData();
+        EXPECT_TRUE(run.lastStderr.contains(c.detail)) << run.lastStderr.constData();
+        expectFailureWindowPicture(run.root.filePath("shot.png"));
+    }
+}
+
+TEST(HostProgram, ABusyOrUnusableInstanceLockIsShownInTheSystemsLanguageAndEndsWithOne) {
+    struct Case {
+        const char* name;
+        const char* lang;
+        const char* locale;
+        // Makes the lock busy or unusable; gives a descriptor to close afterwards, or -1.
+        std::function<int(const QString& lock)> block;
+        const char* key;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"busy", "ru_RU.UTF-8", "ru-RU",
+         [](const QString& lock) {
+             const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT, 0600);
+             EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+             return fd;
+         },
+         "start_failure.already_running", "another instance is already running"},
+        {"a folder", "uz_UZ.UTF-8@cyrillic", "uz-RU",
+         [](const QString& lock) {
+             QDir().mkpath(lock);
+             return -1;
+         },
+         "start_failure.lock_unusable", "cannot open the instance lock"},
+        {"no saved or known language", "de_DE.UTF-8", "uz-UZ",
+         [](const QString& lock) {
+             QDir().mkpath(lock);
+             return -1;
+         },
+         "start_failure.lock_unusable", "cannot open the instance lock"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run;
+        run.setSystemLanguage(QString::fromLatin1(c.lang));
+        const int held = c.block(run.lockPath());
+
+        EXPECT_EQ(run.runToEnd(), 1);
+        EXPECT_TRUE(run.lastStderr.contains(shownFailure(translated(c.locale, c.key))))
+            << run.lastStderr.constData();
+        EXPECT_TRUE(run.lastStderr.contains(c.detail)) << run.lastStderr.constData();
+        // Nothing of the program's data was touched.
+        EXPECT_FALSE(run.root.exists("local"));
+        expectFailureWindowPicture(run.root.filePath("shot.png"));
+        if (held >= 0)
+            ::close(held);
+    }
+}
+
+TEST(HostProgram, WithoutAHomeFolderTheWindowSaysSoAndNothingIsWrittenElsewhere) {
+    ProgramRun run;
+    for (const char* name : {"HOME", "LOCALAPPDATA", "XDG_DATA_HOME"})
+        run.unset(QString::fromLatin1(name));
+    run.setSystemLanguage("C.UTF-8");
+    // Where the data went before: below the file system's root (made there when run as root).
+    const QString underRoot = QStringLiteral("/.local/share/Varaqon eBook");
+    const bool wasThere = QFileInfo::exists(underRoot);
+
+    EXPECT_EQ(run.runToEnd(), 1);
+    EXPECT_EQ(QFileInfo::exists(underRoot), wasThere);
+    EXPECT_TRUE(run.lastStderr.contains(shownFailure(translated("uz-UZ", "start_failure.no_home"))))
+        << run.lastStderr.constData();
+    expectFailureWindowPicture(run.root.filePath("shot.png"));
+}
+
+TEST(HostProgram, WhatTheProgramWritesIsPrivateToTheUser) {
+    ProgramRun run;
+    // Signed in, a bought book downloaded and an audiobook's tracks downloading: the stores,
+    // the book, the tracks, the pictures and the settings are all written.
+    const QList<QPair<QString, QString>> account{{"EBOOK_SCREENSHOT_USER", "demo@varaqon.uz"},
+                                                 {"EBOOK_SCREENSHOT_PASSWORD", "demo12345"}};
+    for (const auto& [scene, delay] :
+         {std::pair{"book-downloaded", "4000"}, std::pair{"audio-details", "6000"}}) {
+        QList<QPair<QString, QString>> extra = account;
+        extra.append({QStringLiteral("EBOOK_SCREENSHOT_SCENE"), QString::fromLatin1(scene)});
+        extra.append({QStringLiteral("EBOOK_SCREENSHOT_DELAY_MS"), QString::fromLatin1(delay)});
+        ASSERT_EQ(run.runToEnd(kEbook, extra), 0) << scene << run.lastStderr.constData();
+    }
+    const QString data = run.data("");
+    for (const char* written : {"hive/books.box.sqlite", "hive/pref_box.box.sqlite"})
+        EXPECT_TRUE(QFileInfo::exists(run.data(QString::fromLatin1(written)))) << written;
+    for (const char* folder : {"db", "audio", "files"}) {
+        QDirIterator files(run.data(QString::fromLatin1(folder)), QDir::Files,
+                           QDirIterator::Subdirectories);
+        EXPECT_TRUE(files.hasNext()) << folder << " holds no file";
+    }
+    for (const char* tree : {"local", "share", "config"})
+        EXPECT_EQ(sharedEntries(run.root.filePath(tree)), "") << tree;
+    EXPECT_EQ(modeOf(run.lockPath()), 0600u);
+}
+
+TEST(HostProgram, AnEarlierVersionsSharedDataFolderIsMadePrivateAtStart) {
+    ProgramRun run;
+    const QStringList files{"hive/books.box.sqlite", "db/12.db", "audio/7/a.mp3",
+                            "files/cover.png"};
+    for (const QString& file : files)
+        run.root.write("local/Varaqon_eBook/data/" + file, "x");
+    run.root.write("share/Varaqon/Varaqon eBook/start-up-fonts", "");
+    // A link to someone else's file is neither followed nor changed.
+    const QString elsewhere = run.root.write("elsewhere.txt", "not the program's");
+    setMode(elsewhere, 0644);
+    ASSERT_TRUE(QFile::link(elsewhere, run.data("db/linked.db")));
+    for (const QString& tree : {run.root.filePath("local"), run.root.filePath("share")}) {
+        setMode(tree, 0755);
+        QDirIterator entries(tree, QDir::AllEntries | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            if (!QFileInfo(path).isSymLink())
+                setMode(path, QFileInfo(path).isDir() ? 0755 : 0644);
+        }
+    }
+
+    ASSERT_EQ(run.runToEnd(), 0) << run.lastStderr.constData();
+    EXPECT_EQ(sharedEntries(run.data("")), "");
+    EXPECT_EQ(sharedEntries(run.root.filePath("share/Varaqon/Varaqon eBook")), "");
+    EXPECT_EQ(modeOf(elsewhere), 0644u);
+    EXPECT_TRUE(run.lastStderr.contains("private to the user")) << run.lastStderr.constData();
 }

@@ -1,10 +1,15 @@
 // The application's main routine, called by the host after it created the application object,
-// the window and the UI engine.
+// the window and the UI engine, and the window of a start the host cannot go on with.
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include "main/Application.h"
+#include "main/StartFailureWindow.h"
 #include "platform/PlatformServices.h"
+#include "platform/StartFailure.h"
+#include "utils/Localization.h"
 
 extern "C" Q_DECL_EXPORT int ebook_app_main(int argc, char** argv, PlatformServices* services) {
     Q_UNUSED(argc)
@@ -17,4 +22,18 @@ extern "C" Q_DECL_EXPORT int ebook_app_main(int argc, char** argv, PlatformServi
     auto* application = new Application(*services);
     application->start();
     return 0;
+}
+
+extern "C" Q_DECL_EXPORT int ebook_show_start_failure(const StartFailure* failure,
+                                                      PlatformServices* services) {
+    if (failure == nullptr || services == nullptr || services->engine == nullptr) {
+        qCritical("ebook: the host passed no failure or UI engine");
+        return 1;
+    }
+    // Lives until the process ends; its window goes as the event loop ends.
+    auto* window = new StartFailureWindow(*services->engine, Localization::instance(),
+                                          services->localePreference);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(window, &StartFailureWindow::closed, qApp, [] { QCoreApplication::exit(1); });
+    return window->show(*failure) ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -21,6 +22,7 @@
 #include "core/data/Locator.h"
 #include "core/data/ServiceLocator.h"
 #include "core/storage/AppPref.h"
+#include "core/storage/BoxStoreError.h"
 #include "core/storage/HiveService.h"
 #include "core/theme/AppTheme.h"
 #include "core/theme/ThemeBloc.h"
@@ -35,10 +37,13 @@
 #include "features/updater/data/LegacyCleanup.h"
 #include "main/AppRoot.h"
 #include "main/KeyTranslator.h"
+#include "main/StartFailureWindow.h"
 #include "main/WindowControls.h"
 #include "platform/WindowFrameKit.h"
 #include "services/DeviceInfoService.h"
+#include "utils/DataFolderError.h"
 #include "utils/FileService.h"
+#include "utils/FolderPrivacy.h"
 #include "utils/Localization.h"
 
 namespace {
@@ -119,6 +124,9 @@ QCoro::Task<> Application::runStartUpSequence() {
     try {
         FileService& files = FileService::instance();
         co_await files.init();
+        // A few small files, made private before they are read and rewritten (a rewrite keeps
+        // the permissions it finds).
+        makePrivate(files.supportDirectory());
         startImageWarmUp();
         co_await HiveService::init(files.storeDirectory(), *services_.credentialStore);
         setUpLocator(ServiceLocator::global(), services_);
@@ -140,11 +148,20 @@ QCoro::Task<> Application::runStartUpSequence() {
         co_await waitForRootTypes();
         registerWindowReadyAction();
         if (!mountApplicationRoot()) {
-            failStartUp(QStringLiteral("the application root could not be created"));
+            failStartUp({StartFailure::Reason::other,
+                         {},
+                         QStringLiteral("the application root could not be created")});
             co_return;
         }
+    } catch (const DataFolderError& error) {
+        const bool noHome = error.kind() == DataFolderError::Kind::noHomeFolder;
+        failStartUp({noHome ? StartFailure::Reason::noHomeFolder : StartFailure::Reason::dataFolder,
+                     error.folder(), QString::fromUtf8(error.what())});
+    } catch (const BoxStoreError& error) {
+        failStartUp({StartFailure::Reason::storeFolder, FileService::instance().storeDirectory(),
+                     error.message()});
     } catch (const std::exception& error) {
-        failStartUp(QString::fromUtf8(error.what()));
+        failStartUp({StartFailure::Reason::other, {}, QString::fromUtf8(error.what())});
     }
 }
 
@@ -173,6 +190,7 @@ void Application::registerWindowReadyAction() {
             return;
         reportFirstFrameWhenAsked();
         recordFontsAfterFirstFrame();
+        makeDataPrivateAfterFirstFrame();
         frameKit->setReadyToShow();
         frameKit->show();
         tellWhenSettingsAreTemporary();
@@ -212,6 +230,31 @@ void Application::reportFirstFrameWhenAsked() {
                     qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
+}
+
+void Application::makeDataPrivateAfterFirstFrame() {
+    // Folders and files an earlier version left readable by others become the user's alone
+    // (what this run writes is private already). A pool thread walks the data folder once the
+    // first frame is out, so that the start does not wait for a large library of books and
+    // tracks.
+    const QString data = FileService::instance().getInitialDirectory();
+    const auto once =
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
+    connect(
+        services_.window, &QQuickWindow::frameSwapped, this,
+        [data] { QThreadPool::globalInstance()->start([data] { makePrivate(data); }); }, once);
+}
+
+void Application::makePrivate(const QString& folder) {
+    if (folder.isEmpty())
+        return;
+    const FolderPrivacy::Result result = FolderPrivacy::restrict(folder);
+    if (result.changed > 0)
+        qCInfo(lcFiles).noquote() << "made" << result.changed << "of" << result.checked
+                                  << "entries of" << folder << "private to the user";
+    if (result.failed > 0)
+        qCWarning(lcFiles).noquote()
+            << "could not make" << result.failed << "entries of" << folder << "private to the user";
 }
 
 void Application::registerFonts() {
@@ -328,7 +371,12 @@ void Application::takeScreenshotWhenAsked() {
     });
 }
 
-void Application::failStartUp(const QString& reason) {
-    qCCritical(lcStartUp).noquote() << "start-up failed:" << reason;
-    QCoreApplication::exit(1);
+void Application::failStartUp(const StartFailure& failure) {
+    // The program ends with exit code 1 once the user has closed the window that says why.
+    auto* window = new StartFailureWindow(*services_.engine, Localization::instance(),
+                                          services_.localePreference, this);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(window, &StartFailureWindow::closed, qApp, [] { QCoreApplication::exit(1); });
+    if (!window->show(failure))
+        QCoreApplication::exit(1);
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/PlatformServices.h"
+#include "platform/StartFailure.h"
 
 class AppRoot;
 class FontWarmUp;
@@ -24,7 +25,8 @@ public:
     explicit Application(PlatformServices services, QObject* parent = nullptr);
     ~Application() override;
 
-    // Starts the sequence on the event loop; a failure ends the program with exit code 1.
+    // Starts the sequence on the event loop. A failure is shown in a window that says why; the
+    // program ends with exit code 1 once it is closed.
     void start();
 
 private:
@@ -33,6 +35,8 @@ private:
     void startImageWarmUp();
     QCoro::Task<bool> warmUpFonts();
     void recordFontsAfterFirstFrame();
+    void makeDataPrivateAfterFirstFrame();
+    static void makePrivate(const QString& folder);
     QCoro::Task<> runStartUpSequence();
     void applyStartLocaleOverride();
     QCoro::Task<> countThisStart();
@@ -44,7 +48,7 @@ private:
     void registerFonts();
     void installTranslator(QQmlEngine* engine);
     void applyStartPageAndTheme();
-    void failStartUp(const QString& reason);
+    void failStartUp(const StartFailure& failure);
     void takeScreenshotWhenAsked();
     void reportFirstFrameWhenAsked();
     void tellWhenSettingsAreTemporary();

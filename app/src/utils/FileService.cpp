@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "core/LogCategories.h"
+#include "utils/DataFolderError.h"
 
 namespace {
 
@@ -90,7 +91,11 @@ QString FileService::getLocalDirectory() const {
     const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
         return normalise(xdg);
-    return joinPath({QDir::homePath(), QStringLiteral(".local/share")});
+    // Without a home folder there is no per-user location (not the file system's root).
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty() || !QDir::isAbsolutePath(home))
+        return {};
+    return joinPath({home, QStringLiteral(".local/share")});
 #endif
 }
 
@@ -103,15 +108,37 @@ bool FileService::hasInstallationLayout() {
 }
 
 QString FileService::localAppData() {
-    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("LOCALAPPDATA"));
+    // A relative value would put the data under whatever folder the program starts in; it is
+    // ignored like an unset one.
+    const QString local =
+        QProcessEnvironment::systemEnvironment().value(QStringLiteral("LOCALAPPDATA"));
+    return QDir::isAbsolutePath(local) ? local : QString();
 }
 
 QString FileService::getInitialDirectory() const {
-    const QString path =
-        hasInstallationLayout()
-            ? joinPath({getLocalDirectory(), kDataFolderName, QStringLiteral("data")})
-            : joinPath({getLocalDirectory(), kPerUserFolderName});
+    const QString local = getLocalDirectory();
+    if (local.isEmpty())
+        return {};
+    const QString path = hasInstallationLayout()
+                             ? joinPath({local, kDataFolderName, QStringLiteral("data")})
+                             : joinPath({local, kPerUserFolderName});
     QDir().mkpath(path);
+    return path;
+}
+
+QString FileService::usableDataDirectory() const {
+    const QString path = getInitialDirectory();
+    if (path.isEmpty())
+        throw DataFolderError(DataFolderError::Kind::noHomeFolder, {},
+                              QStringLiteral("there is no folder for the data: HOME is not set "
+                                             "(nor XDG_DATA_HOME or LOCALAPPDATA)"));
+    const QFileInfo folder(path);
+    if (!folder.isDir())
+        throw DataFolderError(DataFolderError::Kind::notWritable, path,
+                              QStringLiteral("cannot create the data folder %1").arg(path));
+    if (!folder.isWritable() || !folder.isExecutable())
+        throw DataFolderError(DataFolderError::Kind::notWritable, path,
+                              QStringLiteral("cannot write in the data folder %1").arg(path));
     return path;
 }
 
@@ -133,12 +160,13 @@ QString FileService::getInstallDirectory() const {
 }
 
 QString FileService::storeDirectory() const {
-    return joinPath({getInitialDirectory(), QStringLiteral("hive")});
+    const QString data = getInitialDirectory();
+    return data.isEmpty() ? QString() : joinPath({data, QStringLiteral("hive")});
 }
 
 QCoro::Task<> FileService::init() {
     supportDir_ = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    const QString data = getInitialDirectory();
+    const QString data = usableDataDirectory();
     auto makeSubFolder = [&](const char* name) {
         const QString path = normalise(data + QLatin1String(name));
         // Created without parents: the data folder exists at this point.

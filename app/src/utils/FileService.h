@@ -6,7 +6,7 @@
 // The single owner of the folder layout: the data folder with its "hive", "db", "audio" and
 // "files" sub-folders, and every file path built from them.
 //
-// Where LOCALAPPDATA is set (always on Windows) the data folder is
+// Where LOCALAPPDATA is set to an absolute path (always on Windows) the data folder is
 // LOCALAPPDATA/Varaqon_eBook/data, and an earlier installation may have left its folder
 // LOCALAPPDATA/Varaqon eBook behind. Elsewhere the data folder is the platform's per-user data
 // location ($XDG_DATA_HOME/Varaqon eBook, by default ~/.local/share/Varaqon eBook), where no
@@ -24,13 +24,16 @@ public:
     // There is exactly one FileService; the registry hands out the same instance.
     static FileService& instance();
 
-    // Lays out the folders and moves the data of an earlier installation.
+    // Lays out the folders and moves the data of an earlier installation. Throws
+    // DataFolderError when the data folder cannot be created or written, or there is no home
+    // folder to hold it.
     QCoro::Task<> init();
 
-    // LOCALAPPDATA when set; otherwise the platform's per-user data location (Windows'
-    // local application data, XDG_DATA_HOME or ~/.local/share elsewhere).
+    // LOCALAPPDATA when set to an absolute path; otherwise the platform's per-user data
+    // location (Windows' local application data, XDG_DATA_HOME or ~/.local/share elsewhere),
+    // empty without a home folder.
     QString getLocalDirectory() const;
-    // The data folder, created with parents when missing.
+    // The data folder, created with parents when missing; empty without a home folder.
     QString getInitialDirectory() const;
     // The folders an earlier installation used: its installation folder (LOCALAPPDATA/Varaqon
     // eBook) and its data folder inside; empty where no earlier installation can exist.
@@ -77,6 +80,8 @@ public:
 private:
     FileService() = default;
     static QString localAppData();
+    // The data folder, created when missing; throws DataFolderError when it cannot be used.
+    QString usableDataDirectory() const;
     // Whether the data folder sits in an installation folder under LOCALAPPDATA (where an
     // earlier installation may have left data), rather than in the per-user data location.
     static bool hasInstallationLayout();

@@ -2,6 +2,7 @@
 
 #include "AsyncTest.h"
 #include "TempFolder.h"
+#include "utils/DataFolderError.h"
 #include "utils/FileService.h"
 
 namespace file_service_test {
@@ -143,27 +144,32 @@ private:
 }  // namespace
 
 // Without LOCALAPPDATA (Linux) the data folder is the per-user data location; the directory
-// the program was started from is never used, and what lies there is not touched.
+// the program was started from is never used, and what lies there is not touched. A relative
+// LOCALAPPDATA counts as unset.
 TEST(FileServicePerUserTest, DataFolderIsThePerUserLocationNeverTheWorkingDirectory) {
     TempFolder home, xdg, started;
-    ScopedEnv noLocal{"LOCALAPPDATA", QByteArray()};
     ScopedEnv homeEnv{"HOME", home.path().toUtf8()};
     const QString defaultFolder = home.filePath(".local/share/Varaqon eBook");
     struct Case {
-        QByteArray xdgDataHome;  // null: unset
+        QByteArray localAppData;  // null: unset
+        QByteArray xdgDataHome;   // null: unset
         QString expected;
     };
     const std::vector<Case> cases{
-        {xdg.path().toUtf8(), xdg.filePath("Varaqon eBook")},
-        {QByteArray(), defaultFolder},
-        {"relative/share", defaultFolder},  // not absolute: ignored, as the XDG rules say
+        {QByteArray(), xdg.path().toUtf8(), xdg.filePath("Varaqon eBook")},
+        {QByteArray(), QByteArray(), defaultFolder},
+        {QByteArray(), "relative/share", defaultFolder},  // not absolute: ignored (XDG rules)
+        {"relative/local", QByteArray(), defaultFolder},
+        {"Varaqon_eBook", xdg.path().toUtf8(), xdg.filePath("Varaqon eBook")},
     };
     started.write("ebook.exe", "someone's program");
     started.write("Varaqon eBook/notes.txt", "someone's notes");
     ScopedWorkingDirectory cwd(started.path());
     FileService& files = FileService::instance();
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.localAppData.constData());
         SCOPED_TRACE(c.xdgDataHome.constData());
+        ScopedEnv localEnv{"LOCALAPPDATA", c.localAppData};
         ScopedEnv xdgEnv{"XDG_DATA_HOME", c.xdgDataHome};
         await(files.init());
         drainEvents();
@@ -179,6 +185,46 @@ TEST(FileServicePerUserTest, DataFolderIsThePerUserLocationNeverTheWorkingDirect
     EXPECT_EQ(left, QStringList({"Varaqon eBook", "ebook.exe"}));
     EXPECT_EQ(started.read("ebook.exe"), "someone's program");
     EXPECT_EQ(started.read("Varaqon eBook/notes.txt"), "someone's notes");
+}
+
+// A data folder that cannot be used stops the start with the reason and the folder; nothing
+// is made in the working directory instead.
+TEST(FileServiceUnusableTest, ADataFolderThatCannotBeUsedIsReportedWithItsFolder) {
+    TempFolder place, started;
+    const QString blocker = place.write("plain-file", "not a folder");
+    struct Case {
+        const char* name;
+        QByteArray localAppData;  // null: unset
+        QByteArray home;          // null: unset
+        DataFolderError::Kind kind;
+        QString folder;
+    };
+    const std::vector<Case> cases{
+        // Under a regular file the folder cannot be made, whoever runs the program.
+        {"under a file", blocker.toUtf8(), place.path().toUtf8(),
+         DataFolderError::Kind::notWritable, blocker + "/Varaqon_eBook/data"},
+        {"under a file, per user", QByteArray(), blocker.toUtf8(),
+         DataFolderError::Kind::notWritable, blocker + "/.local/share/Varaqon eBook"},
+        {"no home", QByteArray(), QByteArray(), DataFolderError::Kind::noHomeFolder, QString()},
+        {"empty home", QByteArray(), "", DataFolderError::Kind::noHomeFolder, QString()},
+        {"relative home", "relative/local", "home", DataFolderError::Kind::noHomeFolder, QString()},
+    };
+    ScopedWorkingDirectory cwd(started.path());
+    ScopedEnv noXdg{"XDG_DATA_HOME", QByteArray()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnv localEnv{"LOCALAPPDATA", c.localAppData};
+        ScopedEnv homeEnv{"HOME", c.home};
+        try {
+            await(FileService::instance().init());
+            ADD_FAILURE() << "the start went on";
+        } catch (const DataFolderError& error) {
+            EXPECT_EQ(error.kind(), c.kind);
+            EXPECT_EQ(error.folder(), c.folder);
+        }
+    }
+    EXPECT_TRUE(
+        QDir(started.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 // An earlier version's program file is removed from the installation folder only.
