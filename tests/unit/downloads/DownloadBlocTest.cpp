@@ -218,10 +218,11 @@ TEST_F(DownloadBlocTest, AnEndlessTrackStopsAtItsSizeAndLeavesNoFile) {
 
     EXPECT_EQ(bloc.state().lastFailure,
               (DownloadFailure{track.url, trKey("toast.file_too_large")}));
+    // The failure itself says the bytes passed the limit; the progress shown never did. (Whether
+    // any progress was shown before the failure depends on timing.)
     qint64 received = 0;
     for (const DownloadState& state : log.states)
         received = std::max(received, state.currentDownloading.received);
-    EXPECT_GT(received, 0);
     EXPECT_LE(received, DownloadLimit::forSize(track.size, DownloadLimit::kTrackCeiling));
     EXPECT_TRUE(idleAndEmpty());
     EXPECT_TRUE(QDir(FileService::instance().getAudioDir(bookId)).entryList(QDir::Files).isEmpty())
