@@ -104,7 +104,7 @@ Item {
     property BookDownloadBloc downloader: null
     Component {
         id: downloaderComponent
-        BookDownloadBloc {}
+        BookDownloadBloc { transfers: BookTransfers }
     }
 
     Timer {
