@@ -121,7 +121,7 @@ void ReadingBloc::writePendingPosition() {
 }
 
 QCoro::Task<> ReadingBloc::onEvent(ReadingEvent event) {
-    if (const auto* start = std::get_if<Started>(&event)) {
+    if (const auto* start = std::get_if<reading_event::Started>(&event)) {
         started(start->path);
     } else if (std::holds_alternative<GetBookmarks>(event)) {
         readBookmarks();
