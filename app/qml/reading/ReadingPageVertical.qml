@@ -189,6 +189,7 @@ FocusScope {
             objectName: "readerFailureReason"
             width: parent.width
             text: readingBloc.error
+            textFormat: Text.PlainText
             color: controllerBloc.textColor
             opacity: 0.75
             font.pixelSize: 14
