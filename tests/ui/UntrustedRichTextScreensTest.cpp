@@ -108,6 +108,7 @@ TEST_F(UntrustedRichText, TheReaderShowsHostilePagesWithoutFetchingOrReadingAnyt
         EXPECT_TRUE(shown.contains(kVisibleWords[index])) << index << ": " << shown.toStdString();
         EXPECT_FALSE(shown.contains("<img", Qt::CaseInsensitive)) << index;
         expectNothingTouchedBy(index);
+        snapshot(QStringLiteral("hostile-page-%1").arg(index));
     }
     const QString arabic = reading()
                                ->pages()
@@ -147,6 +148,7 @@ TEST_F(UntrustedRichText, TheContentsTabShowsHostileContentsWithoutFetchingOrRea
         EXPECT_TRUE(shown.contains(kVisibleWords[index])) << index << ": " << shown.toStdString();
         EXPECT_FALSE(shown.contains("<img", Qt::CaseInsensitive)) << index;
         expectNothingTouchedBy(index);
+        snapshot(QStringLiteral("hostile-contents-%1").arg(index));
     }
     expectNothingTouched();
 }

@@ -166,6 +166,9 @@ TEST(RichTextSanitizer, BoundsTheNesting) {
     EXPECT_TRUE(sanitised.endsWith("<p>after</p>")) << "the text after the tables is whole";
     RecordingDocument document;
     document.show(sanitised);
+    const QString shown = document.toPlainText();
+    for (const char* text : {"0", "2999", "deepest", "after"})
+        EXPECT_TRUE(shown.contains(QLatin1String(text))) << text << " is laid out";
 
     // Unclosed elements of every kind nest no deeper either.
     for (const char* element : {"div", "blockquote", "ul", "span", "b"}) {

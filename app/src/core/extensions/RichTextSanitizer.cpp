@@ -248,7 +248,8 @@ public:
         if (!empty && !isOneOf(token.name, kContainers))
             return;
         closeImplied(token.name);
-        if (!empty && open_.size() + deeper_.size() >= RichTextSanitizer::kMaxDepth) {
+        if (!empty && (!deeper_.isEmpty() ||
+                       open_.size() + levelsNeeded(token.name) > RichTextSanitizer::kMaxDepth)) {
             deeper_.append(token.name);
             return;
         }
@@ -281,6 +282,17 @@ public:
 
 private:
     static qsizetype endTagSize(const QString& name) { return name.size() + 3; }
+
+    // The levels an element takes before text inside it is shown: a table's text is in its
+    // cells, a list's in its items. One that would not fit is left out whole, so that its
+    // text lands in an element that shows it.
+    static qsizetype levelsNeeded(QStringView name) {
+        if (name == u"table")
+            return 3;
+        if (isOneOf(name, {u"thead", u"tbody", u"tfoot", u"tr", u"ol", u"ul", u"dl"}))
+            return 2;
+        return 1;
+    }
 
     // Whether that many more characters fit, with the end tags still to come.
     bool fits(qsizetype characters) {
