@@ -74,6 +74,7 @@ Popup {
                     verticalCenter: parent.verticalCenter
                 }
                 text: entry.modelData.label
+                textFormat: Text.PlainText
                 color: entry.current ? Theme.green : Theme.text
                 font.pixelSize: 15
                 font.weight: entry.current ? Font.DemiBold : Font.Normal

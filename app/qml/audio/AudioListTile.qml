@@ -65,6 +65,7 @@ Rectangle {
         }
         Text {
             text: tile.durationText
+            textFormat: Text.PlainText
             color: tile.selected ? Theme.white : Theme.hint
             font.pixelSize: 12
         }

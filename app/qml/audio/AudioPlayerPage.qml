@@ -47,6 +47,7 @@ PageWithTitle {
                     objectName: "playerTrackTitle"
                     width: parent.width
                     text: page.details.trackTitle
+                    textFormat: Text.PlainText
                     color: Theme.text
                     font.pixelSize: 24
                     font.weight: Font.DemiBold

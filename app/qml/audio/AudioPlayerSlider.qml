@@ -26,6 +26,7 @@ Column {
             objectName: "elapsedTime"
             anchors.left: parent.left
             text: PlayerBloc ? PlayerBloc.countDuration(root.position) : ""
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.pixelSize: 13
         }
@@ -33,6 +34,7 @@ Column {
             objectName: "remainingTime"
             anchors.right: parent.right
             text: PlayerBloc ? "-" + PlayerBloc.countDuration(Math.max(0, root.total - root.position)) : ""
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.pixelSize: 13
         }

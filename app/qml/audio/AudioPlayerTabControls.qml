@@ -47,6 +47,7 @@ Item {
                 objectName: "playerTabBookTitle"
                 width: parent.width
                 text: PlayerBloc ? PlayerBloc.bookTitle : ""
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -57,6 +58,7 @@ Item {
                 objectName: "playerTabTrackTitle"
                 width: parent.width
                 text: PlayerBloc ? PlayerBloc.trackTitle : ""
+                textFormat: Text.PlainText
                 color: Theme.hint
                 font.pixelSize: 14
                 elide: Text.ElideRight

@@ -65,6 +65,7 @@ Rectangle {
             visible: !panel.loading && panel.searchMode && panel.details.query.length > 0
                      && panel.details.tracks.count === 0
             text: qsTr("search.not_found_args").replace("{}", head.searchText)
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.pixelSize: 15
             horizontalAlignment: Text.AlignHCenter

@@ -45,6 +45,7 @@ Rectangle {
             objectName: "downloadLabel"
             anchors.verticalCenter: parent.verticalCenter
             text: tile.label
+            textFormat: Text.PlainText
             color: tile.contentColor
             font.pixelSize: 12
             font.weight: Font.DemiBold

@@ -58,6 +58,7 @@ Slider {
         Text {
             anchors.centerIn: parent
             text: slider.thumbText
+            textFormat: Text.PlainText
             color: Theme.white
             font: metrics.font
         }

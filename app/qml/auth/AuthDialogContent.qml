@@ -29,6 +29,7 @@ AccountDialogFrame {
                 objectName: "authDialogTitle"
                 anchors { left: parent.left; right: closeButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                 text: dialog.title
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.pixelSize: 22
                 font.weight: Font.DemiBold

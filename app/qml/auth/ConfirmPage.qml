@@ -103,6 +103,7 @@ AuthDialogContent {
         width: parent.width
         text: (AuthBloc.usernameType(page.username) === "email" ? qsTr("reg.sent_mail_to_email")
                                                                 : qsTr("reg.sent_sms_to_phone")).replace("{}", page.username)
+        textFormat: Text.PlainText
         color: Theme.secondaryText
         font.pixelSize: 14
         wrapMode: Text.Wrap
@@ -113,6 +114,7 @@ AuthDialogContent {
         objectName: "confirmCountdown"
         width: parent.width
         text: page.twoDigits(Math.floor(page.remaining / 60)) + ":" + page.twoDigits(page.remaining % 60)
+        textFormat: Text.PlainText
         color: page.remaining > 0 ? Theme.text : "#FF3A44"
         font.pixelSize: 38
         font.weight: Font.DemiBold
@@ -171,6 +173,7 @@ AuthDialogContent {
                     Text {
                         anchors.centerIn: parent
                         text: codeInput.text.charAt(cell.index)
+                        textFormat: Text.PlainText
                         color: "#1C1C1E"
                         font.pixelSize: 26
                         font.weight: Font.DemiBold

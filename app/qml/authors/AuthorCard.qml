@@ -60,6 +60,7 @@ Rectangle {
         objectName: "authorName"
         anchors { left: parent.left; right: parent.right; top: photoArea.bottom; bottom: parent.bottom; margins: 12 }
         text: card.name
+        textFormat: Text.PlainText
         color: Theme.text
         font.pixelSize: 17
         font.weight: Font.DemiBold

@@ -31,6 +31,7 @@ ColumnLayout {
                 objectName: "bookInfoTitle"
                 width: parent.width
                 text: content.book.title || ""
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.pixelSize: 22
                 font.weight: Font.DemiBold
@@ -43,6 +44,7 @@ ColumnLayout {
                 objectName: "bookInfoAuthor"
                 width: parent.width
                 text: content.book.author || ""
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 color: Theme.secondaryText
                 font.pixelSize: 15

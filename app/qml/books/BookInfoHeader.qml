@@ -76,6 +76,7 @@ Item {
                     text: qsTr("payments.price") + " "
                           + (header.book.priceValid ? header.book.pricesum + " " + qsTr("btsheet.sum")
                                                     : qsTr("book.price_unknown"))
+                    textFormat: Text.PlainText
                     color: Theme.green
                     font.pixelSize: 22
                     font.weight: Font.Bold
@@ -86,6 +87,7 @@ Item {
                     visible: header.book.hasDiscount === true && header.book.priceValid === true
                     anchors.baseline: priceLine.baseline
                     text: (header.book.oldPrice || "") + " " + qsTr("btsheet.sum")
+                    textFormat: Text.PlainText
                     color: Theme.hint
                     font.pixelSize: 16
                     font.strikeout: true
@@ -103,6 +105,7 @@ Item {
                         id: discountText
                         anchors.centerIn: parent
                         text: "-" + (header.book.discountPercent || 0) + "%"
+                        textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 13
                         font.weight: Font.Bold

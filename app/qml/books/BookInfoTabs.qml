@@ -6,7 +6,7 @@ import Varaqon.Core
 
 // The book page's two tabs, changed only by their tab bar: the converted description,
 // justified; and the contents: an audiobook's track names one per line, an e-book's contents
-// as formatted text. Both scroll.
+// as formatted text, sanitised. Both scroll.
 Item {
     id: tabs
     property var book: ({})
@@ -15,8 +15,10 @@ Item {
     readonly property string description: book.description || ""
     readonly property string contents: {
         const text = book.contents || ""
-        return audiobook ? text.split("|").join("\n") : text
+        return audiobook ? text.split("|").join("\n") : sanitizer.sanitized(text)
     }
+
+    RichTextSanitizer { id: sanitizer }
 
     implicitHeight: 400
 
@@ -47,6 +49,7 @@ Item {
                 Accessible.name: text
                 contentItem: Text {
                     text: tab.text
+                    textFormat: Text.PlainText
                     color: tab.checked ? Theme.green : Theme.secondaryText
                     font.pixelSize: 16
                     font.weight: tab.checked ? Font.DemiBold : Font.Medium

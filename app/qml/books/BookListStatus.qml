@@ -60,6 +60,7 @@ Item {
             width: parent.width
             text: status.state_ === "failed" ? status.failureText
                   : status.searching ? qsTr("book.not_found") : status.emptyText
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.pixelSize: 17
             font.weight: Font.Medium

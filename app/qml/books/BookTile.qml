@@ -110,6 +110,7 @@ Item {
                     id: badgeText
                     anchors.centerIn: parent
                     text: "-" + tile.discountPercent + "%"
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 13
                     font.weight: Font.Bold
@@ -124,6 +125,7 @@ Item {
                     objectName: "bookTitle"
                     width: parent.width
                     text: tile.title
+                    textFormat: Text.PlainText
                     color: Theme.text
                     font.pixelSize: 16
                     font.weight: Font.DemiBold
@@ -137,6 +139,7 @@ Item {
                     objectName: "bookAuthor"
                     width: parent.width
                     text: tile.author
+                    textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.pixelSize: 14
                     maximumLineCount: 1
@@ -157,6 +160,7 @@ Item {
                         text: !tile.forSale ? qsTr("shop.purchased")
                               : tile.priceValid ? tile.pricesum + " " + qsTr("btsheet.sum")
                               : qsTr("book.price_unknown")
+                        textFormat: Text.PlainText
                         color: !tile.forSale ? Theme.green : Theme.text
                         font.pixelSize: tile.forSale && tile.priceValid ? 19 : 16
                         font.weight: Font.Bold
@@ -169,6 +173,7 @@ Item {
                         visible: tile.showDiscount
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         text: tile.oldPrice + " " + qsTr("btsheet.sum")
+                        textFormat: Text.PlainText
                         color: Theme.hint
                         font.pixelSize: 14
                         font.strikeout: true

@@ -37,6 +37,7 @@ Column {
         visible: !root.downloaded && root.failed
         width: parent.width
         text: bloc.error
+        textFormat: Text.PlainText
         color: Theme.red
         font.pixelSize: 14
         wrapMode: Text.Wrap
@@ -48,6 +49,7 @@ Column {
         objectName: "downloadNetwork"
         visible: !root.downloaded && root.receiving
         text: bloc.networkName + " - " + qsTr("btsheet.downloading")
+        textFormat: Text.PlainText
         color: Theme.secondaryText
         font.pixelSize: 14
     }

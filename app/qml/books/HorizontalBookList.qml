@@ -47,6 +47,7 @@ Column {
         objectName: "horizontalBookListTitle"
         width: parent.width
         text: row.title
+        textFormat: Text.PlainText
         color: Theme.text
         font.pixelSize: 24
         font.weight: Font.DemiBold

@@ -101,6 +101,7 @@ Item {
                 verticalCenter: parent.verticalCenter
             }
             text: bar.labelOf(bar.sortingType)
+            textFormat: Text.PlainText
             color: Theme.chipText
             font.pixelSize: 15
             font.weight: Font.Medium
@@ -197,6 +198,7 @@ Item {
                             id: entryText
                             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
                             text: qsTr(entry.modelData.key)
+                            textFormat: Text.PlainText
                             color: entry.current ? Theme.green : Theme.text
                             font.pixelSize: 15
                             font.weight: entry.current ? Font.DemiBold : Font.Normal

@@ -24,6 +24,7 @@ Item {
     Text {
         anchors { left: parent.left; leftMargin: 12; right: mark.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
         text: tile.title
+        textFormat: Text.PlainText
         color: Theme.text
         font.pixelSize: 15
         elide: Text.ElideRight

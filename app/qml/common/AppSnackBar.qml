@@ -76,6 +76,7 @@ Popup {
                 width: parent.width
                 visible: SnackBar.title.length > 0
                 text: SnackBar.title
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -86,6 +87,7 @@ Popup {
                 width: parent.width
                 visible: SnackBar.message.length > 0
                 text: SnackBar.message
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.pixelSize: 13
                 wrapMode: Text.WordWrap

@@ -42,6 +42,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: chip.maxLabelWidth > 0 ? Math.min(implicitWidth, chip.maxLabelWidth) : implicitWidth
             text: chip.label
+            textFormat: Text.PlainText
             color: chip.contentColor
             font.pixelSize: 15
             font.weight: Font.Medium

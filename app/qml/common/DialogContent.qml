@@ -21,6 +21,7 @@ Column {
     Text {
         width: parent.width
         text: root.title
+        textFormat: Text.PlainText
         color: Theme.text
         font.pixelSize: 22
         font.weight: Font.DemiBold
@@ -34,6 +35,7 @@ Column {
     Text {
         width: parent.width
         text: root.content
+        textFormat: Text.PlainText
         color: Theme.secondaryText
         font.pixelSize: 15
         lineHeight: 1.25
@@ -70,6 +72,7 @@ Column {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - 16)
                 text: parent.text
+                textFormat: Text.PlainText
                 color: Theme.green
                 font.pixelSize: 16
                 font.weight: Font.DemiBold

@@ -72,6 +72,7 @@ Item {
             visible: root.kind === "plain"
             width: parent.width
             text: root.label
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.pixelSize: 14
             height: root.kind === "plain" ? Math.max(implicitHeight, 17) : 0
@@ -148,6 +149,7 @@ Item {
             width: parent.width
             topPadding: 6
             text: root.errorText
+            textFormat: Text.PlainText
             color: "#FF3A44"
             font.pixelSize: 13
             wrapMode: Text.WordWrap

@@ -68,6 +68,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, backButton.parent.width - 48)
                         text: page.title
+                        textFormat: Text.PlainText
                         color: Theme.text
                         font.pixelSize: 32
                         font.weight: Font.DemiBold
@@ -89,6 +90,7 @@ Rectangle {
                 visible: !page.back
                 anchors.fill: parent
                 text: page.title
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.pixelSize: 32
                 font.weight: Font.DemiBold

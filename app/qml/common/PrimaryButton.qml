@@ -50,6 +50,7 @@ Item {
         width: Math.min(implicitWidth, parent.width - 24)
         visible: !button.loading
         text: button.text
+        textFormat: Text.PlainText
         color: "white"
         font.pixelSize: 16
         font.weight: Font.DemiBold

@@ -5,6 +5,7 @@ import Varaqon.Core
 Text {
     property string title: ""
     text: title
+    textFormat: Text.PlainText
     color: Theme.text
     font.pixelSize: 24
     font.weight: Font.DemiBold

@@ -19,6 +19,7 @@ Item {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.pixelSize: 15
         }
@@ -37,6 +38,7 @@ Item {
                 id: buttonText
                 anchors.centerIn: parent
                 text: root.buttonLabel
+                textFormat: Text.PlainText
                 color: Theme.green
                 font.pixelSize: 15
                 font.weight: Font.DemiBold

@@ -49,6 +49,7 @@ Popup {
                 Text {
                     anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
                     text: languageEntry.modelData.name
+                    textFormat: Text.PlainText
                     color: parent.current ? Theme.green : Theme.text
                     font.pixelSize: 15
                     font.weight: parent.current ? Font.DemiBold : Font.Normal

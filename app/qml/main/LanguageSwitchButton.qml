@@ -54,6 +54,7 @@ Rectangle {
             objectName: "languageShortName"
             anchors.verticalCenter: parent.verticalCenter
             text: LanguageSwitch.shortName
+            textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: 14
             font.weight: Font.DemiBold

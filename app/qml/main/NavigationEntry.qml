@@ -58,6 +58,7 @@ CustomListTile {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 32
             text: entry.title
+            textFormat: Text.PlainText
             color: entry.contentColor
             font.pixelSize: 15
             font.weight: entry.selected ? Font.DemiBold : Font.Medium

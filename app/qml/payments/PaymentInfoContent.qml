@@ -20,6 +20,7 @@ Column {
         objectName: "paymentInfoTitle"
         width: parent.width
         text: "ID " + (content.order.orderId === undefined ? "" : content.order.orderId)
+        textFormat: Text.PlainText
         color: Theme.text
         font.pixelSize: 26
         font.weight: Font.Bold
@@ -59,6 +60,7 @@ Column {
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 width: 64
                 text: line.modelData.bookId
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.pixelSize: 14
             }
@@ -68,6 +70,7 @@ Column {
                     verticalCenter: parent.verticalCenter
                 }
                 text: line.modelData.title
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.pixelSize: 15
                 maximumLineCount: 1
@@ -77,6 +80,7 @@ Column {
                 id: price
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: line.modelData.pricesum + " " + qsTr("btsheet.sum")
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.pixelSize: 15
                 font.weight: Font.DemiBold

@@ -15,6 +15,7 @@ Row {
             width: header.width / 4
             height: header.height
             text: modelData
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.pixelSize: 14
             font.weight: Font.DemiBold

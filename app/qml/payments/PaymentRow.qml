@@ -52,6 +52,7 @@ Rectangle {
             width: row.width / 4 - 16
             height: row.height
             text: modelData
+            textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: 15
             font.weight: index === 2 ? Font.DemiBold : Font.Normal

@@ -93,6 +93,7 @@ Rectangle {
             objectName: "paymentsMessageText"
             width: parent.width
             text: page.failed ? qsTr("payments.load_error") : qsTr("payments.empty")
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.pixelSize: 17
             font.weight: Font.Medium

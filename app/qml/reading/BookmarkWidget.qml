@@ -45,6 +45,7 @@ Rectangle {
         objectName: "bookmarkPage"
         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
         text: (row.pageNumber + 1) + ". "
+        textFormat: Text.PlainText
         color: row.textColor
         font.pixelSize: 15
         font.weight: Font.DemiBold

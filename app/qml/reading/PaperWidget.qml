@@ -1,7 +1,8 @@
 import QtQuick
 
-// One page of the book on its paper: the page's HTML at the reader's font size in the
-// background's text colour, and the page number under it.
+// One page of the book on its paper: the page's HTML (sanitised by ReadingTexts::paperHtml,
+// so that it names no file or address to fetch) at the reader's font size in the background's
+// text colour, and the page number under it.
 Rectangle {
     id: paper
     property int pageIndex: 0

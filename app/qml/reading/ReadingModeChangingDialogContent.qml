@@ -61,6 +61,7 @@ Column {
                 objectName: "fontSizeValue"
                 anchors.centerIn: parent
                 text: String(Math.round(slider.value))
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 13
                 font.weight: Font.DemiBold

@@ -40,6 +40,7 @@ Rectangle {
             verticalCenter: parent.verticalCenter
         }
         text: header.title
+        textFormat: Text.PlainText
         color: header.textColor
         font.pixelSize: 17
         font.weight: Font.DemiBold

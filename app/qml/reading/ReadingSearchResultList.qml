@@ -39,6 +39,7 @@ Item {
         visible: !root.hasResults
         text: root.query.length === 0 ? qsTr("search.type_some_text")
                                       : qsTr("search.not_found_args").replace("{}", root.query)
+        textFormat: Text.PlainText
         color: root.textColor
         opacity: 0.7
         font.pixelSize: 15
@@ -98,6 +99,7 @@ Item {
                 objectName: "searchResultPage"
                 anchors { left: parent.left; leftMargin: 12; baseline: snippetText.baseline }
                 text: (row.pageIndex + 1) + "."
+                textFormat: Text.PlainText
                 color: row.selected ? "#FFFFFF" : root.textColor
                 font.pixelSize: 15
                 font.weight: Font.DemiBold

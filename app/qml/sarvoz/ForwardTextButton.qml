@@ -27,6 +27,7 @@ Rectangle {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
+            textFormat: Text.PlainText
             color: Theme.green
             font.pixelSize: 16
             font.weight: Font.DemiBold

@@ -63,6 +63,7 @@ PageWithTitle {
                                 objectName: "readingStageLabel"
                                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                                 text: qsTr(stage.modelData.label)
+                                textFormat: Text.PlainText
                                 color: Theme.green
                                 font.pixelSize: 18
                                 font.weight: Font.DemiBold
@@ -72,6 +73,7 @@ PageWithTitle {
                                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                                 text: qsTr("read_system.progress").replace("{}", stage.modelData.readCount)
                                                                    .replace("{}", stage.modelData.count)
+                                textFormat: Text.PlainText
                                 color: Theme.secondaryText
                                 font.pixelSize: 14
                             }
@@ -109,6 +111,7 @@ PageWithTitle {
                                         leftMargin: 4; rightMargin: 12
                                     }
                                     text: entry.modelData.title
+                                    textFormat: Text.PlainText
                                     color: Theme.text
                                     font.pixelSize: 14
                                     elide: Text.ElideRight

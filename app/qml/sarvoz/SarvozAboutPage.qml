@@ -58,6 +58,7 @@ Rectangle {
                 visible: SarvozBloc.sectionTitles.length === 0 || SarvozBloc.sectionText.length === 0
                 text: SarvozBloc.sectionTitles.length === 0 ? qsTr("sarvoz.about_unavailable")
                                                             : qsTr("sarvoz.empty_section")
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.pixelSize: 16
                 wrapMode: Text.WordWrap

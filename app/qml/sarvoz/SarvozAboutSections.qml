@@ -142,6 +142,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - (entry.icon.length > 0 ? 34 : 0)
                 text: entry.text
+                textFormat: Text.PlainText
                 color: entry.selected ? Theme.green : Theme.text
                 font.pixelSize: 16
                 font.weight: entry.selected ? Font.DemiBold : Font.Normal

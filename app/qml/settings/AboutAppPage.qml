@@ -27,6 +27,7 @@ AppDialog {
             width: parent.width
             text: ApplicationRoot.appVersion.length > 0 ? qsTr("about.ver") + ": " + ApplicationRoot.appVersion
                                                 : qsTr("about.ver")
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.pixelSize: 20
             horizontalAlignment: Text.AlignHCenter

@@ -72,6 +72,7 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             text: button.signedIn ? (button.user.firstName || button.user.username || "?").charAt(0).toUpperCase() : ""
+            textFormat: Text.PlainText
             color: Theme.green
             font.pixelSize: 14
             font.weight: Font.Bold
@@ -88,6 +89,7 @@ Rectangle {
             objectName: "userButtonName"
             width: parent.width
             text: button.signedIn ? (button.user.firstName + " " + button.user.lastName) : ""
+            textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: 14
             font.weight: Font.DemiBold
@@ -98,6 +100,7 @@ Rectangle {
             width: parent.width
             height: 15
             text: button.signedIn ? button.user.username : ""
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.pixelSize: 12
             fontSizeMode: Text.HorizontalFit

@@ -110,6 +110,7 @@ Popup {
                         anchors.verticalCenter: parent.verticalCenter
                         width: menu.width - 64
                         text: row.label
+                        textFormat: Text.PlainText
                         color: row.modelData.entry === "delete" ? "#FF3A44" : Theme.text
                         font.pixelSize: 15
                         elide: Text.ElideRight

@@ -5,6 +5,8 @@
 #include "core/LogCategories.h"
 #include "core/data/ApiService.h"
 #include "core/data/AppConfig.h"
+#include "core/data/GuardedNetworkAccessFactory.h"
+#include "core/data/HostRule.h"
 #include "core/data/ServiceLocator.h"
 #include "core/errors/ErrorHooks.h"
 #include "core/extensions/TextConverter.h"
@@ -181,6 +183,7 @@ void AppRoot::listenToSignIn() {
 }
 
 void AppRoot::install(QQmlEngine& engine, ImageWarmUp* imageWarmUp) {
+    GuardedNetworkAccessFactory::install(engine, HostRule(AppConfig::current().loopbackOnly));
     engine.addImportPath(kModuleImportPath);
     EngineObjects::provide(engine, this);
     EngineObjects::provide(engine, theme_);

@@ -71,8 +71,9 @@ public:
     ~AppRoot() override;
 
     // Gives the root's objects to the screens of `engine` (they reach them as the singletons
-    // of the module Varaqon.Core), with the icon and network image providers. The icon and
-    // picture providers take what `imageWarmUp` drew ahead, if given.
+    // of the module Varaqon.Core), with the icon and network image providers, and guards the
+    // engine's own network access (GuardedNetworkAccessFactory). The icon and picture
+    // providers take what `imageWarmUp` drew ahead, if given.
     void install(QQmlEngine& engine, ImageWarmUp* imageWarmUp = nullptr);
     // Sends the first events of the application-wide state machines.
     void start();

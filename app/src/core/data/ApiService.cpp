@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/LogCategories.h"
+#include "core/data/HostRule.h"
 #include "core/data/JsonDecoder.h"
 #include "core/data/ReplyWatchdog.h"
 #include "core/data/TransferCancel.h"
@@ -519,13 +520,9 @@ void ApiService::logFailure(const char* method, const QString& address, int http
 }
 
 std::optional<ServerFailure> ApiService::refusedHost(const QString& address) const {
-    if (!config_.loopbackOnly)
+    const std::optional<QString> refusal = HostRule(config_.loopbackOnly).refusal(address);
+    if (!refusal)
         return std::nullopt;
-    if (AppConfig::isLoopback(address))
-        return std::nullopt;
-    const QString text =
-        QStringLiteral("refused a request to %1: only loopback addresses are allowed")
-            .arg(QUrl(address, QUrl::TolerantMode).host());
-    qCWarning(lcApi).noquote() << text;
-    return ServerFailure{0, text};
+    qCWarning(lcApi).noquote() << *refusal;
+    return ServerFailure{0, *refusal};
 }

@@ -2,6 +2,7 @@
 
 #include <QTextDocumentFragment>
 
+#include "core/extensions/RichTextSanitizer.h"
 #include "core/extensions/StringExtension.h"
 #include "utils/AppFormatter.h"
 #include "utils/Translate.h"
@@ -32,22 +33,46 @@ void markText(QStringView text, const QStringList& needles, QString& out) {
     out += text.mid(from);
 }
 
+// The length of the character reference ("&laquo;", "&#171;") at `at`, 0 when there is none.
+qsizetype referenceLength(QStringView html, qsizetype at) {
+    qsizetype end = at + 1;
+    while (end < html.size() && end - at <= 32 &&
+           (html[end].isLetterOrNumber() || html[end] == QLatin1Char('#'))) {
+        ++end;
+    }
+    return end < html.size() && end > at + 1 && html[end] == QLatin1Char(';') ? end - at + 1 : 0;
+}
+
+// The end of the markup at `at`: a tag or a character reference, which are copied as they
+// are; `at` itself when a stretch of text starts there.
+qsizetype markupEnd(QStringView html, qsizetype at) {
+    if (html[at] == QLatin1Char('<')) {
+        const qsizetype tagEnd = html.indexOf(QLatin1Char('>'), at);
+        return tagEnd < 0 ? html.size() : tagEnd + 1;
+    }
+    if (html[at] == QLatin1Char('&'))
+        return at + referenceLength(html, at);
+    return at;
+}
+
+// The markup of a sanitised page is well formed: every "<" in its text is written "&lt;".
 QString markMatches(const QString& html, const QStringList& needle) {
     QString out;
     out.reserve(html.size() + 64);
     const QStringView view(html);
     qsizetype position = 0;
+    qsizetype textStart = 0;
     while (position < view.size()) {
-        const qsizetype tag = view.indexOf(QLatin1Char('<'), position);
-        const qsizetype textEnd = tag < 0 ? view.size() : tag;
-        markText(view.mid(position, textEnd - position), needle, out);
-        if (tag < 0)
-            break;
-        const qsizetype tagEnd = view.indexOf(QLatin1Char('>'), tag);
-        const qsizetype next = tagEnd < 0 ? view.size() : tagEnd + 1;
-        out += view.mid(tag, next - tag);
-        position = next;
+        const qsizetype end = markupEnd(view, position);
+        if (end == position) {
+            ++position;
+            continue;
+        }
+        markText(view.mid(textStart, position - textStart), needle, out);
+        out += view.mid(position, end - position);
+        position = textStart = end;
     }
+    markText(view.mid(textStart), needle, out);
     return out;
 }
 
@@ -55,13 +80,14 @@ QString markMatches(const QString& html, const QStringList& needle) {
 
 QString ReadingTexts::paperHtml(const QString& pageText, const QString& query,
                                 const QString& lang) {
+    const QString page = RichTextSanitizer::sanitize(pageText);
     QStringList needles;
     if (!query.isEmpty()) {
         needles.append(Translate::toCyrillic(query));
         if (const QString latin = Translate::toLatin(query); !needles.contains(latin))
             needles.append(latin);
     }
-    const QString marked = needles.isEmpty() ? pageText : markMatches(pageText, needles);
+    const QString marked = needles.isEmpty() ? page : markMatches(page, needles);
     return translate(marked, lang);
 }
 
@@ -71,8 +97,12 @@ QString ReadingTexts::sectionTitle(const SectionEntity& section, const QString& 
 }
 
 QString ReadingTexts::bookmarkTitle(const QString& name) {
-    const QString once = QTextDocumentFragment::fromHtml(name).toPlainText();
-    QString twice = QTextDocumentFragment::fromHtml(once).toPlainText();
+    // Markup read by QTextDocument may name files it then reads (a style sheet): it reads
+    // only sanitised markup.
+    const QString once =
+        QTextDocumentFragment::fromHtml(RichTextSanitizer::sanitize(name)).toPlainText();
+    QString twice =
+        QTextDocumentFragment::fromHtml(RichTextSanitizer::sanitize(once)).toPlainText();
     for (QChar& character : twice) {
         if (character == QLatin1Char('\n') || character == QChar::LineSeparator ||
             character == QChar::ParagraphSeparator || character == QLatin1Char('\r')) {
