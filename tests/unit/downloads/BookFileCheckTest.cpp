@@ -24,8 +24,8 @@ QStringList pages() {
 
 }  // namespace
 
-// Only a whole book database with the reader's tables passes (bookmarks are optional); what a file server sends in
-// place of a book fails, and the check leaves every file as it was.
+// Only a whole book database with the reader's tables passes (bookmarks are optional); what a file
+// server sends in place of a book fails, and the check leaves every file as it was.
 TEST(BookFileCheck, OnlyAWholeBookWithTheReadersTablesPasses) {
     BookFiles files;
     const QString book = files.write("book.db", pages(), {{0, "One"}, {120, "Two"}});
