@@ -1,43 +1,42 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Varaqon.Common
 import Varaqon.Core
 
 // The square beside a running book download's button that stops the download.
-Rectangle {
+T.AbstractButton {
     id: button
-    signal clicked()
 
-    width: 52
-    height: 52
-    radius: 8
-    color: mouse.containsMouse ? Theme.hover : "transparent"
-    border.width: activeFocus ? 2.5 : 1.5
-    border.color: Theme.red
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: qsTr("btsheet.cancel_download")
-    Accessible.onPressAction: button.clicked()
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
-    Keys.onSpacePressed: button.clicked()
+    implicitWidth: 52
+    implicitHeight: 52
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    text: qsTr("btsheet.cancel_download")
+    display: T.AbstractButton.IconOnly
+    Accessible.name: button.text
 
-    SvgIcon {
-        anchors.centerIn: parent
-        name: "clear.svg"
-        size: 22
-        color: Theme.red
+    background: Rectangle {
+        radius: 8
+        color: button.hovered || button.down ? Theme.hover : "transparent"
+        border.width: button.visualFocus ? 2.5 : 1.5
+        border.color: Theme.red
     }
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
+    contentItem: Item {
+        SvgIcon {
+            anchors.centerIn: parent
+            name: "clear.svg"
+            size: 22
+            color: Theme.red
+        }
+    }
+
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: button.clicked()
     }
 
-    ToolTip.visible: mouse.containsMouse
+    ToolTip.visible: button.hovered
     ToolTip.delay: 600
-    ToolTip.text: button.Accessible.name
+    ToolTip.text: button.text
 }
