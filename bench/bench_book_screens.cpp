@@ -169,17 +169,21 @@ public:
 private:
     void mount() {
         searchBloc_ = std::make_shared<SearchBloc>(*books_);
-        registry_.registerInstance<SearchBloc>(searchBloc_);
-        registry_.registerInstance<BookLocalDataSource>(
-            std::shared_ptr<BookLocalDataSource>(books_.get(), [](auto*) {}));
-        registry_.registerInstance<AudioLocalDataSource>(
-            std::shared_ptr<AudioLocalDataSource>(audio_.get(), [](auto*) {}));
         AppConfig config = AppConfig::defaults();
         config.apiBaseUrl = config.siteBaseUrl = QStringLiteral("http://127.0.0.1:9");
         api_ = std::make_shared<ApiService>(config);
-        registry_.registerInstance<ApiService>(api_);
         remote_ = std::make_unique<BookRemoteDataSource>(*api_);
-        registry_.registerInstance<BookRepository>(std::make_shared<BookRepository>(*remote_));
+        auto repository = std::make_shared<BookRepository>(*remote_);
+        // The page machines QML creates look their services up in the program's registry.
+        for (ServiceLocator* registry : {&registry_, &locator()}) {
+            registry->registerInstance<SearchBloc>(searchBloc_);
+            registry->registerInstance<BookLocalDataSource>(
+                std::shared_ptr<BookLocalDataSource>(books_.get(), [](auto*) {}));
+            registry->registerInstance<AudioLocalDataSource>(
+                std::shared_ptr<AudioLocalDataSource>(audio_.get(), [](auto*) {}));
+            registry->registerInstance<ApiService>(api_);
+            registry->registerInstance<BookRepository>(repository);
+        }
 
         engine_ = std::make_unique<QQmlEngine>();
         window_ = std::make_unique<QQuickWindow>();
