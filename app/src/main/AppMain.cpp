@@ -1,8 +1,6 @@
 // The application's main routine, called by the host after it created the application object,
 // the window and the UI engine, and the window of a start the host cannot go on with.
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QtGlobal>
 
 #include "main/Application.h"
@@ -30,10 +28,9 @@ extern "C" Q_DECL_EXPORT int ebook_show_start_failure(const StartFailure* failur
         qCritical("ebook: the host passed no failure or UI engine");
         return 1;
     }
-    // Lives until the process ends; its window goes as the event loop ends.
-    auto* window = new StartFailureWindow(*services->engine, Localization::instance(),
-                                          services->localePreference);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(window, &StartFailureWindow::closed, qApp, [] { QCoreApplication::exit(1); });
-    return window->show(*failure) ? 0 : 1;
+    // The window lives until the process ends; it goes as the event loop ends.
+    return StartFailureWindow::showThenExitWhenClosed(*services->engine, Localization::instance(),
+                                                      services->localePreference, *failure)
+               ? 0
+               : 1;
 }

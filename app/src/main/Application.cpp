@@ -373,10 +373,7 @@ void Application::takeScreenshotWhenAsked() {
 
 void Application::failStartUp(const StartFailure& failure) {
     // The program ends with exit code 1 once the user has closed the window that says why.
-    auto* window = new StartFailureWindow(*services_.engine, Localization::instance(),
-                                          services_.localePreference, this);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    connect(window, &StartFailureWindow::closed, qApp, [] { QCoreApplication::exit(1); });
-    if (!window->show(failure))
+    if (!StartFailureWindow::showThenExitWhenClosed(*services_.engine, Localization::instance(),
+                                                    services_.localePreference, failure, this))
         QCoreApplication::exit(1);
 }

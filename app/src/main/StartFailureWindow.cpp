@@ -94,6 +94,15 @@ QString StartFailureWindow::textKeyOf(StartFailure::Reason reason) {
     return QStringLiteral("start_failure.other");
 }
 
+bool StartFailureWindow::showThenExitWhenClosed(QQmlEngine& engine, Localization& localization,
+                                                LocalePreference* preference,
+                                                const StartFailure& failure, QObject* parent) {
+    auto* window = new StartFailureWindow(engine, localization, preference, parent);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(window, &StartFailureWindow::closed, qApp, [] { QCoreApplication::exit(1); });
+    return window->show(failure);
+}
+
 bool StartFailureWindow::show(const StartFailure& failure) {
     qCCritical(lcStartUp).noquote() << "start-up failed:" << failure.detail;
     const QString saved = preference_ != nullptr ? preference_->savedLocale() : QString();

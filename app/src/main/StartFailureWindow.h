@@ -25,6 +25,12 @@ public:
                        QObject* parent = nullptr);
     ~StartFailureWindow() override;
 
+    // Shows the failure in a new window whose closing ends the program with exit code 1; false
+    // (logged) when the window cannot be made.
+    static bool showThenExitWhenClosed(QQmlEngine& engine, Localization& localization,
+                                       LocalePreference* preference, const StartFailure& failure,
+                                       QObject* parent = nullptr);
+
     // Logs the failure and shows its window; false (logged) when the window cannot be made.
     bool show(const StartFailure& failure);
     QQuickWindow* window() const;
