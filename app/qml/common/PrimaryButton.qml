@@ -1,57 +1,50 @@
 import QtQuick
+import QtQuick.Templates as T
+import Varaqon.Common
 import Varaqon.Core
 
-// The filled main button of a form or dialog. While loading it shows a white spinner instead of
-// its label and cannot be pressed; while disabled it cannot be pressed either. Tab reaches it;
-// Enter or Space presses it.
-Item {
+// The filled main button of a form or dialog. While loading it shows a spinner instead of its
+// label; while loading or disabled it cannot be pressed (and Tab passes it by). Enter or Space
+// presses it when it has focus.
+T.Button {
     id: button
-    property string text: ""
     property bool loading: false
     property bool disabled: false
     property real minimumWidth: 0
     property color color: Theme.green
-    signal clicked()
 
-    readonly property bool pressable: !loading && !disabled
-
-    implicitWidth: Math.max(minimumWidth, label.implicitWidth + 48)
+    enabled: !loading && !disabled
+    implicitWidth: Math.max(minimumWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: 60
-    activeFocusOnTab: true
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    leftPadding: 24
+    rightPadding: 24
 
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.onPressAction: if (button.pressable) button.clicked()
-    Keys.onReturnPressed: if (button.pressable) button.clicked()
-    Keys.onEnterPressed: if (button.pressable) button.clicked()
-    Keys.onSpacePressed: if (button.pressable) button.clicked()
-
-    Rectangle {
-        id: background
-        anchors.fill: parent
+    background: Rectangle {
         radius: 8
         color: button.color
         opacity: button.disabled ? 0.45 : 1.0
-        border.width: button.activeFocus ? 2 : 0
-        border.color: Qt.darker(button.color, 1.5)
 
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: "black"
-            opacity: mouse.pressed && button.pressable ? 0.12 : (mouse.containsMouse && button.pressable ? 0.06 : 0)
+            color: Theme.pressed
+            opacity: button.down ? 1 : (button.hovered && button.enabled ? 0.5 : 0)
             Behavior on opacity { NumberAnimation { duration: 120 } }
+        }
+
+        FocusRing {
+            shown: button.visualFocus
+            radiusOfParent: 8
         }
     }
 
-    Text {
-        id: label
-        anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width - 24)
-        visible: !button.loading
+    contentItem: Text {
         text: button.text
         textFormat: Text.PlainText
-        color: "white"
+        // While loading, the spinner stands where the label was; the label keeps the width.
+        color: button.loading ? "transparent" : Theme.onGreen
         font.pixelSize: 16
         font.weight: Font.DemiBold
         // A long label in a narrow button shrinks before it is cut.
@@ -59,21 +52,15 @@ Item {
         minimumPixelSize: 12
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+
+        Spinner {
+            objectName: "primaryButtonSpinner"
+            anchors.centerIn: parent
+            visible: button.loading
+            color: Theme.onGreen
+        }
     }
 
-    Spinner {
-        objectName: "primaryButtonSpinner"
-        anchors.centerIn: parent
-        visible: button.loading
-        color: "white"
-    }
-
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        enabled: button.pressable
-        cursorShape: button.pressable ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: button.clicked()
-    }
+    HoverHandler { cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
 }

@@ -38,6 +38,20 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor chipText READ chipText NOTIFY colorsChanged)
     Q_PROPERTY(QColor slider READ slider NOTIFY colorsChanged)
     Q_PROPERTY(QColor shadow READ shadow NOTIFY colorsChanged)
+    // The ring around whatever has keyboard focus: clear on the background and on the panel.
+    Q_PROPERTY(QColor focusRing READ focusRing NOTIFY colorsChanged)
+    // Text and icons on a green (selected or main) surface.
+    Q_PROPERTY(QColor onGreen READ onGreen CONSTANT)
+    // Tooltips: a dark label in the light theme, a light one in the dark theme.
+    Q_PROPERTY(QColor toolTip READ toolTip NOTIFY colorsChanged)
+    Q_PROPERTY(QColor toolTipText READ toolTipText NOTIFY colorsChanged)
+    // Menus and pop-ups over a page.
+    Q_PROPERTY(QColor popup READ popup NOTIFY colorsChanged)
+    Q_PROPERTY(QColor popupBorder READ popupBorder NOTIFY colorsChanged)
+    // The dimmed page behind a modal dialog.
+    Q_PROPERTY(QColor scrim READ scrim NOTIFY colorsChanged)
+    // The tint of a pressed control, over its hover tint.
+    Q_PROPERTY(QColor pressed READ pressed NOTIFY colorsChanged)
 
 public:
     // The instance the application root gives the screens of `engine`.
@@ -72,6 +86,14 @@ public:
     QColor chipText() const { return mix(0xFF1C1C1E, 0xFFCDCDCD); }
     QColor slider() const { return mix(0xFF00A652, 0xFFFFFFFF); }
     QColor shadow() const { return mix(0x1F000000, 0x66000000); }
+    QColor focusRing() const { return mix(0xFF0A66C2, 0xFF8AB8FF); }
+    static QColor onGreen() { return QColor(Qt::white); }
+    QColor toolTip() const { return mix(0xF01C1C1E, 0xF0EDEDED); }
+    QColor toolTipText() const { return mix(0xFFFFFFFF, 0xFF1C1C1E); }
+    QColor popup() const { return mix(0xFFFFFFFF, 0xFF343938); }
+    QColor popupBorder() const { return mix(0xFFE0E0E0, 0xFF4A504F); }
+    QColor scrim() const { return mix(0x59000000, 0x8C000000); }
+    QColor pressed() const { return mix(0x1F000000, 0x29FFFFFF); }
 
 signals:
     void nightChanged();

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Templates as T
+import Varaqon.Core
+
+// The base of every clickable row, tile and entry: a real item delegate, so Tab, Enter, Space,
+// the accessible role and name (its `text`) and the hover and pressed states come from the
+// control. It draws the hover tint, the green of a selected entry and the focus ring; what it
+// shows is its contentItem.
+T.ItemDelegate {
+    id: delegate
+    property bool selected: highlighted
+    property real radius: 8
+    property color color: "transparent"
+    property color selectedColor: Theme.green
+    property color hoverColor: Theme.hover
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    padding: 0
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+
+    Accessible.selectable: true
+    Accessible.selected: selected
+
+    background: Rectangle {
+        radius: delegate.radius
+        color: delegate.selected ? delegate.selectedColor : delegate.color
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            visible: delegate.enabled && (delegate.hovered || delegate.down) && !delegate.selected
+            color: delegate.down ? Theme.pressed : delegate.hoverColor
+        }
+
+        FocusRing {
+            shown: delegate.visualFocus
+            radiusOfParent: delegate.radius
+        }
+    }
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}
