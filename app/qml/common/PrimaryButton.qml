@@ -20,6 +20,9 @@ T.Button {
     hoverEnabled: true
     leftPadding: 24
     rightPadding: 24
+    // The template presses on Space only.
+    Keys.onReturnPressed: button.click()
+    Keys.onEnterPressed: button.click()
 
     background: Rectangle {
         radius: 8
