@@ -539,10 +539,9 @@ TEST_F(AccountDialogs, TabGoesRoundTheSignInDialogInReadingOrder) {
     mount();
     openLogin();
     const QStringList order{
-        "loginUsername",         "loginPassword",        "passwordEye",
-        "forgotPasswordLink",    "socialButton_facebook", "socialButton_google",
-        "socialButton_yandex",   "loginButton",           "registerLink",
-        "authDialogClose",
+        "loginUsername",         "loginPassword",       "passwordEye",         "forgotPasswordLink",
+        "socialButton_facebook", "socialButton_google", "socialButton_yandex", "loginButton",
+        "registerLink",          "authDialogClose",
     };
     ASSERT_EQ(focused(), order.front());
     QStringList forward;

@@ -11,7 +11,7 @@ AppDialog {
     property bool busy: false
     property bool finished: false
 
-    contentItem: Item {}
+    loadsContent: false
 
     function dispose() {
         if (frame.finished && !frame.busy)

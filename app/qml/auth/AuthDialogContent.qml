@@ -45,8 +45,8 @@ AccountDialogFrame {
                 iconColor: Theme.secondaryText
                 toolTipText: qsTr("common.close")
                 onClicked: dialog.close()
-                Keys.onReturnPressed: closeButton.click()
-                Keys.onEnterPressed: closeButton.click()
+                Keys.onReturnPressed: closeButton.clicked()
+                Keys.onEnterPressed: closeButton.clicked()
             }
         }
 

@@ -15,11 +15,12 @@ T.Button {
     hoverEnabled: true
     font.pixelSize: 14
     font.weight: Font.DemiBold
-    Accessible.role: Accessible.Link
-    Accessible.name: link.text
+    // The template always calls itself a Button for an assistive technology, so the button
+    // stands back and its label is the link, pressed through the button.
+    Accessible.ignored: true
     // The template presses on Space only.
-    Keys.onReturnPressed: link.click()
-    Keys.onEnterPressed: link.click()
+    Keys.onReturnPressed: link.clicked()
+    Keys.onEnterPressed: link.clicked()
 
     contentItem: Text {
         text: link.text
@@ -30,6 +31,11 @@ T.Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         opacity: link.down ? 0.7 : 1
+        Accessible.role: Accessible.Link
+        Accessible.name: link.text
+        Accessible.focusable: true
+        Accessible.focused: link.activeFocus
+        Accessible.onPressAction: link.clicked()
     }
 
     background: Item {

@@ -20,8 +20,8 @@ T.Button {
     display: T.AbstractButton.IconOnly
     Accessible.name: button.text
     // The template presses on Space only.
-    Keys.onReturnPressed: button.click()
-    Keys.onEnterPressed: button.click()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     contentItem: Item {
         Image {

@@ -10,7 +10,7 @@ import Varaqon.Core
 // behind.
 // The content is either `dialogContent` (a component; its finished() signal, if it has one,
 // closes the dialog) or the confirmation layout of DialogContent built from title, content and
-// the two button texts; a dialog of its own kind gives its own contentItem instead.
+// the two button texts; a dialog of its own kind (`loadsContent` false) declares its content.
 T.Popup {
     id: dialog
     property string title: ""
@@ -20,6 +20,8 @@ T.Popup {
     property real dialogWidth: 0
     property Component dialogContent: null
     property bool destroyOnClose: false
+    // False in a dialog that declares its content as its children instead.
+    property bool loadsContent: true
     // The item that takes the keyboard focus when the dialog opens; its first control if null.
     property Item initialFocus: null
     signal accept()
@@ -37,9 +39,6 @@ T.Popup {
                              contentHeight + topPadding + bottomPadding)
     width: dialogWidth > 0 ? Math.min(dialogWidth, (parent ? parent.width : dialogWidth) - 48)
                            : implicitWidth
-
-    Accessible.role: Accessible.Dialog
-    Accessible.name: dialog.title
 
     background: Rectangle {
         radius: 12
@@ -61,8 +60,11 @@ T.Popup {
     }
 
     // Built anew each time the dialog opens, so it never shows the state of a former opening.
+    // The dialog's node for a screen reader, which names it by its title.
     contentItem: Loader {
-        active: dialog.visible
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
+        active: dialog.loadsContent && dialog.visible
         sourceComponent: dialog.dialogContent !== null ? dialog.dialogContent : confirmation
         onLoaded: dialog.connectContent(item)
     }

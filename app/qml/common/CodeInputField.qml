@@ -36,7 +36,10 @@ FieldBase {
             code.completed()
     }
 
-    background: Row {
+    // Behind the field's own (unseen) text.
+    Row {
+        z: -1
+        anchors.fill: parent
         spacing: (code.width - code.cells * code.cellWidth) / Math.max(1, code.cells - 1)
 
         Repeater {

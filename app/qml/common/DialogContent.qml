@@ -61,8 +61,8 @@ Column {
             hoverEnabled: true
             padding: 8
             onClicked: root.cancelled()
-            Keys.onReturnPressed: cancelButton.click()
-            Keys.onEnterPressed: cancelButton.click()
+            Keys.onReturnPressed: cancelButton.clicked()
+            Keys.onEnterPressed: cancelButton.clicked()
 
             background: Rectangle {
                 radius: 8

@@ -31,7 +31,7 @@ TextInputField {
     // Space and Enter press the eye; any other character is typed into the field.
     function takeTyped(event: KeyEvent) {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            eye.click()
+            eye.clicked()
             event.accepted = true
             return
         }

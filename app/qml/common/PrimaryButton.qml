@@ -21,8 +21,8 @@ T.Button {
     leftPadding: 24
     rightPadding: 24
     // The template presses on Space only.
-    Keys.onReturnPressed: button.click()
-    Keys.onEnterPressed: button.click()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     background: Rectangle {
         radius: 8

@@ -40,7 +40,6 @@ Item {
             rightPadding: 8 + root.endRoom
             readOnly: root.readOnly
             activeFocusOnTab: !root.readOnly
-            focusPolicy: root.readOnly ? Qt.ClickFocus : Qt.StrongFocus
             echoMode: root.hideText ? TextInput.Password : TextInput.Normal
             placeholderText: root.hint
             accessibleName: root.accessibleName
