@@ -24,6 +24,9 @@ namespace {
 
 const QString kDemoUser = QStringLiteral("demo@varaqon.uz");
 const QString kDemoPassword = QStringLiteral("demo12345");
+// A field's TextInput.echoMode while its text shows and while it is hidden.
+constexpr int kNormalEcho = 0;
+constexpr int kPasswordEcho = 2;
 
 // The home shell against the simulator, driven through the account dialogs as a user would:
 // clicks, typing, Tab, Enter and Escape.
@@ -176,6 +179,33 @@ protected:
     bool spinnerShown(const char* button) {
         QQuickItem* spinner = findItem(item(button), QStringLiteral("primaryButtonSpinner"));
         return spinner && spinner->isVisible();
+    }
+
+    // The control that has the keyboard focus, named by the nearest named item around it (a
+    // field's text is named by its field).
+    QString focused() {
+        for (QQuickItem* at = window->activeFocusItem(); at; at = at->parentItem()) {
+            if (!at->objectName().isEmpty() && at->objectName() != QStringLiteral("inputFieldText"))
+                return at->objectName();
+        }
+        return QString();
+    }
+
+    // The node a screen reader finds for `role` and `name` anywhere in the window, or null.
+    QAccessibleInterface* accessible(QAccessible::Role role, const QString& name) {
+        std::function<QAccessibleInterface*(QAccessibleInterface*, int)> find =
+            [&](QAccessibleInterface* node, int depth) -> QAccessibleInterface* {
+            if (!node || depth > 40)
+                return nullptr;
+            if (node->role() == role && node->text(QAccessible::Name) == name)
+                return node;
+            for (int i = 0; i < node->childCount(); ++i) {
+                if (QAccessibleInterface* found = find(node->child(i), depth + 1))
+                    return found;
+            }
+            return nullptr;
+        };
+        return find(QAccessible::queryAccessibleInterface(window.get()), 0);
     }
 };
 
@@ -398,6 +428,11 @@ TEST_F(AccountDialogs, UsernameChangeAndAccountDeletionTakeTheirCodes) {
     waitOpen("changeUsernamePage");
     EXPECT_EQ(text("currentUsername"), username);
     EXPECT_TRUE(field("newUsername")->hasActiveFocus());
+    // The current username cannot be changed here: Tab passes it by.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), QStringLiteral("authDialogClose"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), QStringLiteral("newUsername"));
     const QString renamed = freshUsername();
     type(renamed);
     press(Qt::Key_Tab);
@@ -498,6 +533,92 @@ TEST_F(AccountDialogs, SocialSignInCompletesInTheBrowserAndCanBeCancelledAtAnyMo
     EXPECT_TRUE(item("userMenu_delete")->isVisible());
 }
 
+// Tab goes through the sign-in dialog in reading order and round again, Shift+Tab the other
+// way; the page behind never gets the focus.
+TEST_F(AccountDialogs, TabGoesRoundTheSignInDialogInReadingOrder) {
+    mount();
+    openLogin();
+    const QStringList order{
+        "loginUsername",         "loginPassword",       "passwordEye",         "forgotPasswordLink",
+        "socialButton_facebook", "socialButton_google", "socialButton_yandex", "loginButton",
+        "registerLink",          "authDialogClose",
+    };
+    ASSERT_EQ(focused(), order.front());
+    QStringList forward;
+    for (int i = 0; i < order.size(); ++i) {
+        press(Qt::Key_Tab);
+        forward << focused();
+    }
+    EXPECT_EQ(forward, order.mid(1) + order.mid(0, 1));
+
+    QStringList backward;
+    for (int i = 0; i < order.size(); ++i) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << focused();
+    }
+    QStringList reversed(order.rbegin(), order.rend());
+    EXPECT_EQ(backward, reversed);
+    EXPECT_TRUE(isOpen("loginPage"));
+}
+
+// What is typed after Tab has moved onto the eye goes on into the password, where the user
+// sees it; Space on the eye shows the password, a click on it leaves the focus in the field.
+TEST_F(AccountDialogs, TypingOnThePasswordEyeGoesIntoThePassword) {
+    mount();
+    openLogin();
+    click(field("loginPassword"));
+    type(QStringLiteral("abc"));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), QStringLiteral("passwordEye"));
+    type(QStringLiteral("de"));
+    EXPECT_EQ(text("loginPassword"), QStringLiteral("abcde"));
+    EXPECT_EQ(focused(), QStringLiteral("loginPassword"));
+    EXPECT_EQ(text("loginUsername"), QString());
+    EXPECT_EQ(field("loginPassword")->property("echoMode").toInt(), kPasswordEcho);
+
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    EXPECT_EQ(field("loginPassword")->property("echoMode").toInt(), kNormalEcho);
+    EXPECT_EQ(text("loginPassword"), QStringLiteral("abcde"));
+    QAccessible::setActive(true);
+    EXPECT_NE(accessible(QAccessible::Button, trKey("login.hide_password")), nullptr);
+
+    click(field("loginPassword"));
+    click(item("passwordEye"));
+    EXPECT_EQ(field("loginPassword")->property("echoMode").toInt(), kPasswordEcho);
+    EXPECT_EQ(focused(), QStringLiteral("loginPassword"));
+    type(QStringLiteral("f"));
+    EXPECT_EQ(text("loginPassword"), QStringLiteral("abcdef"));
+}
+
+// Each account dialog is a dialog named by its title for a screen reader, and Escape closes
+// it.
+TEST_F(AccountDialogs, DialogsAreNamedByTheirTitleAndEscapeClosesThem) {
+    mount();
+    QAccessible::setActive(true);
+    struct Case {
+        const char* page;
+        const char* link;  // on the sign-in dialog, or null
+        const char* title;
+    };
+    const std::vector<Case> cases{
+        {"loginPage", nullptr, "login.welcome"},
+        {"forgotPasswordPage", "forgotPasswordLink", "login.forget"},
+        {"registerStep1", "registerLink", "login.reg"},
+    };
+    for (const Case& c : cases) {
+        openLogin();
+        if (c.link) {
+            click(item(c.link));
+            waitOpen(c.page);
+        }
+        EXPECT_NE(accessible(QAccessible::Dialog, trKey(c.title)), nullptr) << c.page;
+        press(Qt::Key_Escape);
+        waitClosed(c.page);
+        EXPECT_EQ(AppNavigator::instance().openDialogCount(), 0) << c.page;
+    }
+}
+
 // A screen reader finds the shell's controls and the dialogs' fields and buttons by name.
 TEST_F(AccountDialogs, ScreenReadersFindTheControlsByRoleAndName) {
     mount();
@@ -536,7 +657,7 @@ TEST_F(AccountDialogs, ScreenReadersFindTheControlsByRoleAndName) {
     const std::vector<Case> login{
         {QAccessible::EditableText, trKey("login.lg_txt")},
         {QAccessible::EditableText, trKey("login.ps_txt")},
-        {QAccessible::CheckBox, trKey("login.show_password")},
+        {QAccessible::Button, trKey("login.show_password")},
         {QAccessible::Link, trKey("login.forget")},
         {QAccessible::Button, trKey("login.social_title").replace("{}", "Yandex")},
         {QAccessible::Button, trKey("common.close")},

@@ -6,14 +6,11 @@ import Varaqon.Common
 // failure is shown over it and the user can answer again.
 AccountDialogFrame {
     id: question
-    property string title: ""
     property string text: ""
     signal accepted()
 
     width: 440 + leftPadding + rightPadding
-    initialFocus: answer
 
-    // A child rather than the contentItem, which is deferred and takes no ids.
     DialogContent {
         id: answer
         width: 440

@@ -4,16 +4,14 @@ import Varaqon.Core
 
 // An account dialog: a title line with a close button at its right, then the content, 440
 // wide. The content's first field takes the keyboard focus when the dialog opens (initialFocus)
-// and Tab moves on from field to field.
+// and Tab goes round the controls in reading order, from the close button in the title line.
 AccountDialogFrame {
     id: dialog
-    property string title: ""
     default property alias content: body.data
 
     width: 440 + leftPadding + rightPadding
     topPadding: 20
 
-    // A child rather than the contentItem, which is deferred and takes no ids.
     FocusScope {
         implicitWidth: 440
         implicitHeight: titleLine.height + 16 + body.implicitHeight
@@ -36,35 +34,19 @@ AccountDialogFrame {
                 wrapMode: Text.WordWrap
             }
 
-            Rectangle {
+            IconButton {
                 id: closeButton
                 objectName: "authDialogClose"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 width: 36
                 height: 36
-                radius: 18
-                color: closeMouse.containsMouse || activeFocus ? Theme.hover : "transparent"
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("common.close")
-                Accessible.onPressAction: dialog.close()
-                Keys.onReturnPressed: dialog.close()
-                Keys.onEnterPressed: dialog.close()
-                Keys.onSpacePressed: dialog.close()
-
-                SvgIcon {
-                    anchors.centerIn: parent
-                    name: "close.svg"
-                    size: 20
-                    color: Theme.secondaryText
-                }
-                MouseArea {
-                    id: closeMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: dialog.close()
-                }
+                iconName: "close.svg"
+                iconSize: 20
+                iconColor: Theme.secondaryText
+                toolTipText: qsTr("common.close")
+                onClicked: dialog.close()
+                Keys.onReturnPressed: closeButton.clicked()
+                Keys.onEnterPressed: closeButton.clicked()
             }
         }
 

@@ -37,27 +37,25 @@ AuthDialogContent {
 
     RegisterFormBloc { id: form }
 
-    InputField {
+    TextInputField {
         objectName: "currentUsername"
         width: parent.width
-        kind: "auth"
         readOnly: true
         text: page.user ? page.user.username : ""
         accessibleName: qsTr("profile.current_username")
     }
 
-    InputField {
+    TextInputField {
         id: newUsername
         objectName: "newUsername"
         width: parent.width
-        kind: "auth"
         hint: qsTr("login.lg_txt")
         errorText: form.usernameError
         onEdited: (text) => form.setUsername(text)
         onSubmitted: password.forceFieldFocus()
     }
 
-    PasswordField {
+    PasswordInputField {
         id: password
         objectName: "changeUsernamePassword"
         width: parent.width

@@ -1,12 +1,11 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Varaqon.Common
 import Varaqon.Core
 
 // The code confirmation dialog of a registration, a forgotten password, a username change or an
 // account deletion. The server has sent a five-character code to the username; it is typed into
-// five cells and sent as soon as the fifth character is in. The countdown runs from 03:00; when
-// it has run out a new code can be asked for.
+// five cells and sent as soon as the fifth character is in, or by Enter or the button. The
+// countdown runs from 03:00; when it has run out a new code can be asked for.
 AuthDialogContent {
     id: page
     objectName: "confirmPage"
@@ -115,7 +114,7 @@ AuthDialogContent {
         width: parent.width
         text: page.twoDigits(Math.floor(page.remaining / 60)) + ":" + page.twoDigits(page.remaining % 60)
         textFormat: Text.PlainText
-        color: page.remaining > 0 ? Theme.text : "#FF3A44"
+        color: page.remaining > 0 ? Theme.text : Theme.errorText
         font.pixelSize: 38
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
@@ -123,70 +122,12 @@ AuthDialogContent {
         Accessible.name: qsTr("reg.time_left") + " " + text
     }
 
-    Item {
+    CodeInputField {
+        id: codeInput
+        objectName: "confirmCode"
         width: parent.width
-        height: 60
-
-        // The typed code: the cells below show it one character each.
-        TextInput {
-            id: codeInput
-            objectName: "confirmCode"
-            anchors.fill: parent
-            opacity: 0
-            cursorVisible: false
-            inputMethodHints: Qt.ImhNoPredictiveText
-            Accessible.role: Accessible.EditableText
-            Accessible.name: qsTr("reg.code")
-            onTextChanged: {
-                // Blanks are dropped and only the first five characters count, so a pasted
-                // code with spaces or a pasted page of text still gives at most one submit.
-                const cleaned = text.replace(/\s/g, "").substring(0, 5)
-                if (cleaned !== text) {
-                    text = cleaned
-                    return
-                }
-                if (text.length === 5)
-                    page.submit()
-            }
-            onAccepted: page.submit()
-        }
-
-        Row {
-            anchors.fill: parent
-            spacing: (width - 5 * 64) / 4
-
-            Repeater {
-                model: 5
-                delegate: Rectangle {
-                    id: cell
-                    required property int index
-                    readonly property bool current: codeInput.activeFocus
-                        && index === Math.min(codeInput.text.length, 4)
-                    objectName: "codeCell" + index
-                    width: 64
-                    height: 60
-                    radius: 8
-                    color: "#FFFFFF"
-                    border.width: current ? 2 : 1
-                    border.color: current ? Theme.green : "#8C8C8C"
-
-                    Text {
-                        anchors.centerIn: parent
-                        text: codeInput.text.charAt(cell.index)
-                        textFormat: Text.PlainText
-                        color: "#1C1C1E"
-                        font.pixelSize: 26
-                        font.weight: Font.DemiBold
-                    }
-                }
-            }
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.IBeamCursor
-            onClicked: codeInput.forceActiveFocus()
-        }
+        onCompleted: page.submit()
+        onAccepted: page.submit()
     }
 
     LinkButton {

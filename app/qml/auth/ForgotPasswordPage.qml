@@ -33,11 +33,10 @@ AuthDialogContent {
 
     RegisterFormBloc { id: form }
 
-    InputField {
+    TextInputField {
         id: username
         objectName: "forgotUsername"
         width: parent.width
-        kind: "auth"
         hint: qsTr("login.lg_txt")
         keyboardAction: Qt.EnterKeyDone
         errorText: form.usernameError

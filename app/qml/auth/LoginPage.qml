@@ -44,18 +44,17 @@ AuthDialogContent {
 
     RegisterFormBloc { id: form }
 
-    InputField {
+    TextInputField {
         id: username
         objectName: "loginUsername"
         width: parent.width
-        kind: "auth"
         hint: qsTr("login.lg_txt")
         errorText: form.usernameError
         onEdited: (text) => form.setUsername(text)
         onSubmitted: password.forceFieldFocus()
     }
 
-    PasswordField {
+    PasswordInputField {
         id: password
         objectName: "loginPassword"
         width: parent.width

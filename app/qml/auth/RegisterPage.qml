@@ -60,17 +60,16 @@ AuthDialogContent {
         spacing: 14
         visible: !page.secondStep
 
-        InputField {
+        TextInputField {
             id: username
             objectName: "registerUsername"
             width: parent.width
-            kind: "auth"
             hint: qsTr("login.lg_txt")
             errorText: form.usernameError
             onEdited: (text) => form.setUsername(text)
             onSubmitted: password.forceFieldFocus()
         }
-        PasswordField {
+        PasswordInputField {
             id: password
             objectName: "registerPassword"
             width: parent.width
@@ -78,7 +77,7 @@ AuthDialogContent {
             onEdited: (text) => form.setPassword(text)
             onSubmitted: confirmation.forceFieldFocus()
         }
-        PasswordField {
+        PasswordInputField {
             id: confirmation
             objectName: "registerConfirmation"
             width: parent.width
@@ -102,31 +101,28 @@ AuthDialogContent {
         spacing: 14
         visible: page.secondStep
 
-        InputField {
+        TextInputField {
             id: firstName
             objectName: "registerFirstName"
             width: parent.width
-            kind: "auth"
             hint: qsTr("reg.first_name")
             errorText: form.nameError
             onEdited: (text) => form.setName(text)
             onSubmitted: lastName.forceFieldFocus()
         }
-        InputField {
+        TextInputField {
             id: lastName
             objectName: "registerLastName"
             width: parent.width
-            kind: "auth"
             hint: qsTr("reg.last_name")
             errorText: form.lastNameError
             onEdited: (text) => form.setLastName(text)
             onSubmitted: city.forceFieldFocus()
         }
-        InputField {
+        TextInputField {
             id: city
             objectName: "registerCity"
             width: parent.width
-            kind: "auth"
             hint: qsTr("reg.city_txt")
             keyboardAction: Qt.EnterKeyDone
             onSubmitted: page.submit()
@@ -134,7 +130,7 @@ AuthDialogContent {
         Text {
             width: parent.width
             text: qsTr("reg.you_will_agree")
-            color: Theme.green
+            color: Theme.linkText
             font.pixelSize: 13
             font.underline: true
             wrapMode: Text.WordWrap

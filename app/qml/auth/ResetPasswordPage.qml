@@ -33,7 +33,7 @@ AuthDialogContent {
 
     RegisterFormBloc { id: form }
 
-    PasswordField {
+    PasswordInputField {
         id: password
         objectName: "resetPassword"
         width: parent.width
@@ -42,7 +42,7 @@ AuthDialogContent {
         onSubmitted: confirmation.forceFieldFocus()
     }
 
-    PasswordField {
+    PasswordInputField {
         id: confirmation
         objectName: "resetConfirmation"
         width: parent.width

@@ -1,14 +1,17 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Varaqon.Core
 
-// A modal dialog in the program's style. It closes by a click outside it, by Escape and by
-// the back shortcut; the root navigator knows it is open, so `AppNavigator.pop()` closes it.
+// The one modal dialog frame of the program, for the shell, the reader, the payments and the
+// account dialogs alike. It dims the page behind it, closes by a click outside it, by Escape
+// and by the back shortcut (the root navigator knows it is open, so `AppNavigator.pop()` closes
+// it), and a screen reader calls it by its title. When it opens the keyboard focus goes into it
+// (`initialFocus`, else its first control) and Tab goes round its controls, never to the page
+// behind.
 // The content is either `dialogContent` (a component; its finished() signal, if it has one,
-// closes the dialog) or the confirmation layout of DialogContent, built from title, content and
-// the two button texts.
-Popup {
+// closes the dialog) or the confirmation layout of DialogContent built from title, content and
+// the two button texts; a dialog of its own kind (`loadsContent` false) declares its content.
+T.Popup {
     id: dialog
     property string title: ""
     property string content: ""
@@ -17,6 +20,10 @@ Popup {
     property real dialogWidth: 0
     property Component dialogContent: null
     property bool destroyOnClose: false
+    // False in a dialog that declares its content as its children instead.
+    property bool loadsContent: true
+    // The item that takes the keyboard focus when the dialog opens; its first control if null.
+    property Item initialFocus: null
     signal accept()
 
     parent: T.Overlay.overlay
@@ -25,19 +32,23 @@ Popup {
     dim: true
     focus: true
     padding: 28
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
     width: dialogWidth > 0 ? Math.min(dialogWidth, (parent ? parent.width : dialogWidth) - 48)
                            : implicitWidth
 
     background: Rectangle {
         radius: 12
-        color: Theme.panel
+        color: Theme.popup
         border.width: Theme.night ? 1 : 0
-        border.color: Theme.divider
+        border.color: Theme.popupBorder
     }
 
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, Theme.night ? 0.55 : 0.35)
+        color: Theme.scrim
     }
 
     enter: Transition {
@@ -49,8 +60,11 @@ Popup {
     }
 
     // Built anew each time the dialog opens, so it never shows the state of a former opening.
+    // The dialog's node for a screen reader, which names it by its title.
     contentItem: Loader {
-        active: dialog.visible
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
+        active: dialog.loadsContent && dialog.visible
         sourceComponent: dialog.dialogContent !== null ? dialog.dialogContent : confirmation
         onLoaded: dialog.connectContent(item)
     }
@@ -78,7 +92,26 @@ Popup {
             finished.connect(dialog.close)
     }
 
-    onOpened: AppNavigator.dialogOpened(dialog)
+    // The first control of the dialog in Tab order, or null when it has none.
+    function firstControl(): Item {
+        const first = dialog.contentItem.nextItemInFocusChain(true)
+        for (let item = first; item !== null; item = item.parent) {
+            if (item === dialog.contentItem)
+                return first
+        }
+        return null
+    }
+
+    function focusFirstControl() {
+        const target = dialog.initialFocus !== null ? dialog.initialFocus : dialog.firstControl()
+        if (target !== null)
+            target.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    onOpened: {
+        AppNavigator.dialogOpened(dialog)
+        dialog.focusFirstControl()
+    }
     onClosed: {
         AppNavigator.dialogClosed(dialog)
         if (destroyOnClose)

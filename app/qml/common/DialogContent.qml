@@ -1,9 +1,10 @@
 import QtQuick
+import QtQuick.Templates as T
 import Varaqon.Core
 
 // The confirmation layout: the title, the content text, then the cancel button (outlined
 // green, "profile.no" unless given) and the accept button (filled, "reader.yes" unless given)
-// side by side, of equal width.
+// side by side, of equal width. Enter or Space presses the button that has the focus.
 Column {
     id: root
     property string title: ""
@@ -50,41 +51,42 @@ Column {
         width: parent.width
         spacing: 12
 
-        Rectangle {
+        T.Button {
             id: cancelButton
             objectName: "dialogCancelButton"
-            readonly property string text: root.cancelText.length > 0 ? root.cancelText : qsTr("profile.no")
             width: (parent.width - parent.spacing) / 2
             height: 48
-            radius: 8
-            color: cancelMouse.containsMouse ? Theme.hover : "transparent"
-            border.width: activeFocus ? 2.5 : 1.5
-            border.color: Theme.green
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            Accessible.onPressAction: root.cancelled()
-            Keys.onReturnPressed: root.cancelled()
-            Keys.onEnterPressed: root.cancelled()
-            Keys.onSpacePressed: root.cancelled()
+            text: root.cancelText.length > 0 ? root.cancelText : qsTr("profile.no")
+            focusPolicy: Qt.StrongFocus
+            hoverEnabled: true
+            padding: 8
+            onClicked: root.cancelled()
+            Keys.onReturnPressed: cancelButton.clicked()
+            Keys.onEnterPressed: cancelButton.clicked()
 
-            Text {
-                anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 16)
-                text: parent.text
+            background: Rectangle {
+                radius: 8
+                color: cancelButton.down ? Theme.pressed : (cancelButton.hovered ? Theme.hover : "transparent")
+                border.width: 1.5
+                border.color: Theme.green
+
+                FocusRing {
+                    shown: cancelButton.visualFocus
+                    radiusOfParent: 8
+                }
+            }
+            contentItem: Text {
+                text: cancelButton.text
                 textFormat: Text.PlainText
-                color: Theme.green
+                color: Theme.linkText
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
-            MouseArea {
-                id: cancelMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: root.cancelled()
-            }
+
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
 
         PrimaryButton {

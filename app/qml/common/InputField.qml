@@ -1,13 +1,11 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Varaqon.Core
 
-// The program's text field in three kinds:
+// The program's page field in two kinds:
 //  "plain"  - a label line (empty unless given), a gap of 6 and the field;
 //  "search" - 40 high with the search icon, the hint "search.title" and an optional end control;
-//             with a reader background its colours follow the reader's paper;
-//  "auth"   - the sign-in forms' field: grey hint and outline on white, red outline and red
-//             error text under it when an error is given.
+//             with a reader background its colours follow the reader's paper.
+// The account forms use TextInputField and PasswordInputField instead.
 Item {
     id: root
     property string kind: "plain"
@@ -20,7 +18,6 @@ Item {
     property bool autofocus: false
     property var validator: null
     property int maximumLength: 32767
-    property string errorText: ""
     property color textColor: Theme.text
     // "", "white", "yellow" or "black": the reader's paper behind a search field.
     property string readerBackground: ""
@@ -28,35 +25,25 @@ Item {
     // The end control once it is built, else null.
     readonly property Item endItem: endArea.item as Item
     property int keyboardAction: Qt.EnterKeyNext
-    // What a screen reader calls the field; its hint unless given.
-    property string accessibleName: hint
+    // What a screen reader calls the field; its label, else its hint, unless given.
+    property string accessibleName: label.length > 0 ? label : hint
 
     signal edited(string text)
     signal tapped()
     signal editingComplete()
     signal submitted()
 
-    readonly property bool hasError: kind === "auth" && errorText.length > 0
+    readonly property bool onPaper: kind === "search" && readerBackground.length > 0
     readonly property color fillColor: {
-        if (kind === "auth")
-            return "#FFFFFF"
-        if (kind === "search" && readerBackground === "white")
-            return "#FFFFFF"
-        if (kind === "search" && readerBackground === "yellow")
-            return "#F3ECDC"
-        if (kind === "search" && readerBackground === "black")
-            return "#2A2A2A"
-        return Theme.panel
+        if (!root.onPaper)
+            return Theme.panel
+        if (readerBackground === "yellow")
+            return Theme.paperYellow
+        return readerBackground === "black" ? Theme.paperBlack : Theme.paperWhite
     }
-    readonly property color contentColor: {
-        if (kind === "auth")
-            return "#1C1C1E"
-        if (kind === "search" && readerBackground.length > 0)
-            return readerBackground === "black" ? "#FFFFFF" : "#1C1C1E"
-        return textColor
-    }
-    readonly property color hintColor: kind === "auth" ? "#8C8C8C"
-        : (readerBackground.length > 0 ? contentColor : Qt.rgba(contentColor.r, contentColor.g, contentColor.b, 0.5))
+    readonly property color contentColor: root.onPaper
+        ? (readerBackground === "black" ? Theme.paperWhite : Theme.paperInk) : textColor
+    readonly property color hintColor: root.onPaper ? contentColor : Theme.fieldHint
 
     function forceFieldFocus() { field.forceActiveFocus() }
 
@@ -85,9 +72,8 @@ Item {
             height: root.kind === "search" ? 40 : 48
             radius: 6
             color: root.fillColor
-            border.width: root.kind === "auth" ? 1 : (field.activeFocus ? 1.5 : 0)
-            border.color: root.hasError ? "#FF3A44"
-                : (root.kind === "auth" ? (field.activeFocus ? Theme.green : "#8C8C8C") : Theme.green)
+            border.width: field.activeFocus ? 1.5 : 0
+            border.color: Theme.green
 
             SvgIcon {
                 id: searchIcon
@@ -98,12 +84,11 @@ Item {
                 color: root.hintColor
             }
 
-            Basic.TextField {
+            FieldBase {
                 id: field
-                objectName: "inputFieldText"
                 anchors {
                     left: root.kind === "search" ? searchIcon.right : parent.left
-                    leftMargin: root.kind === "search" ? 4 : 8
+                    leftMargin: 4
                     right: endArea.left
                     rightMargin: 4
                     verticalCenter: parent.verticalCenter
@@ -117,16 +102,9 @@ Item {
                 placeholderText: root.hint
                 placeholderTextColor: root.hintColor
                 color: root.contentColor
-                selectionColor: Qt.rgba(0, 0.65, 0.32, 0.35)
-                selectedTextColor: root.contentColor
-                font.pixelSize: 15
                 font.weight: root.kind === "search" ? Font.Medium : Font.Normal
-                verticalAlignment: TextInput.AlignVCenter
-                background: Item {}
+                accessibleName: root.accessibleName
                 EnterKey.type: root.keyboardAction
-                Accessible.role: Accessible.EditableText
-                Accessible.name: root.accessibleName
-                Accessible.description: root.errorText
                 onTextEdited: root.edited(text)
                 onEditingFinished: root.editingComplete()
                 onAccepted: root.submitted()
@@ -142,17 +120,6 @@ Item {
                 anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
                 sourceComponent: root.endControl
             }
-        }
-
-        Text {
-            visible: root.hasError
-            width: parent.width
-            topPadding: 6
-            text: root.errorText
-            textFormat: Text.PlainText
-            color: "#FF3A44"
-            font.pixelSize: 13
-            wrapMode: Text.WordWrap
         }
     }
 }

@@ -20,6 +20,9 @@ T.Button {
     hoverEnabled: true
     leftPadding: 24
     rightPadding: 24
+    // The template presses on Space only.
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     background: Rectangle {
         radius: 8

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Shapes
+import Varaqon.Core
 
 // A small busy spinner: a three-quarter ring turning once a second.
 Item {
     id: spinner
-    property color color: "white"
+    property color color: Theme.onGreen
     property real lineWidth: 2.5
     property bool running: visible
 
