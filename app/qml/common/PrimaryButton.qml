@@ -19,6 +19,8 @@ T.Button {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     leftPadding: 24
+    // Named from the start, not only once a screen reader has switched accessibility on.
+    Accessible.name: text
     rightPadding: 24
     // The template presses on Space only.
     Keys.onReturnPressed: button.clicked()
