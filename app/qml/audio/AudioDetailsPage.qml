@@ -84,8 +84,8 @@ FocusScope {
                 iconName: "arrow-left.svg"
                 toolTipText: qsTr("reg.back")
                 onClicked: page.leave()
-                Keys.onReturnPressed: back.click()
-                Keys.onEnterPressed: back.click()
+                Keys.onReturnPressed: back.clicked()
+                Keys.onEnterPressed: back.clicked()
             }
 
             AudioBookmarkButton {

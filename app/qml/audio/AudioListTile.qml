@@ -29,10 +29,14 @@ AppItemDelegate {
     implicitHeight: Math.max(56, texts.implicitHeight + 20)
     text: tile.title
     onClicked: tile.details.tapTrack(tile.row)
-    Keys.onReturnPressed: tile.click()
-    Keys.onEnterPressed: tile.click()
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
 
-    contentItem: Item {
+    // Over the background; a child rather than the content item, which may hold no ids.
+
+    Item {
+
+        anchors.fill: parent
         Column {
             id: texts
             anchors {

@@ -19,8 +19,8 @@ Item {
         hoverColor: "transparent"
         text: qsTr("player.open")
         onClicked: tabControls.detailsRequested()
-        Keys.onReturnPressed: area.click()
-        Keys.onEnterPressed: area.click()
+        Keys.onReturnPressed: area.clicked()
+        Keys.onEnterPressed: area.clicked()
     }
 
     PlayerTabSlider {

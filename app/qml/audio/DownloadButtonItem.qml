@@ -31,10 +31,14 @@ T.Button {
     Behavior on scale { NumberAnimation { duration: 80 } }
 
     onClicked: tile.tapped()
-    Keys.onReturnPressed: tile.click()
-    Keys.onEnterPressed: tile.click()
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
 
-    contentItem: Item {
+    // Over the background; a child rather than the content item, which may hold no ids.
+
+    Item {
+
+        anchors.fill: parent
         Row {
             id: row
             anchors.centerIn: parent

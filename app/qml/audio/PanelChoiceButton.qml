@@ -28,10 +28,14 @@ T.Button {
     Accessible.name: chip.label
     Accessible.checkable: true
     Accessible.checked: chip.selected
-    Keys.onReturnPressed: chip.click()
-    Keys.onEnterPressed: chip.click()
+    Keys.onReturnPressed: chip.clicked()
+    Keys.onEnterPressed: chip.clicked()
 
-    contentItem: Item {
+    // Over the background; a child rather than the content item, which may hold no ids.
+
+    Item {
+
+        anchors.fill: parent
         Row {
             id: row
             anchors.centerIn: parent

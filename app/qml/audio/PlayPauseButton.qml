@@ -34,8 +34,8 @@ T.Button {
         else if (PlayerBloc)
             PlayerBloc.playPause()
     }
-    Keys.onReturnPressed: button.click()
-    Keys.onEnterPressed: button.click()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     contentItem: Item {
         SvgIcon {

@@ -24,8 +24,8 @@ IconButton {
     checked: menu.visible
 
     onClicked: menu.visible ? menu.close() : menu.open()
-    Keys.onReturnPressed: button.click()
-    Keys.onEnterPressed: button.click()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     AudioChoiceMenu {
         id: menu

@@ -53,12 +53,14 @@ RowListView {
         text: row.title
         onClicked: list.jumpRequested(row.modelData.pageNumber)
         onActiveFocusChanged: if (row.activeFocus) list.currentIndex = row.index
-        Keys.onReturnPressed: row.click()
-        Keys.onEnterPressed: row.click()
+        Keys.onReturnPressed: row.clicked()
+        Keys.onEnterPressed: row.clicked()
 
-        contentItem: Text {
+        // A child rather than the content item, which may hold no ids.
+        Text {
             id: rowText
             objectName: "sectionRowText"
+            anchors.fill: parent
             leftPadding: 12
             rightPadding: 12
             topPadding: 8

@@ -1,6 +1,5 @@
 import QtQuick
 import Varaqon.Common
-import Varaqon.Catalogue
 import Varaqon.Core
 
 // One bookmark: "7. " and the plain text of its page on one line, and a green bookmark icon
@@ -25,10 +24,14 @@ AppItemDelegate {
     hoverColor: Theme.paperHover
     text: leading.text + row.title
     onClicked: row.jumpRequested(row.pageNumber)
-    Keys.onReturnPressed: row.click()
-    Keys.onEnterPressed: row.click()
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
 
-    contentItem: Item {
+    // Over the background; a child rather than the content item, which may hold no ids.
+
+    Item {
+
+        anchors.fill: parent
         Text {
             id: leading
             objectName: "bookmarkPage"

@@ -74,8 +74,8 @@ Column {
                 Accessible.name: swatch.modelData.name
                 checked: content.controller.background === swatch.paper
                 onClicked: content.controller.setBackground(swatch.paper)
-                Keys.onReturnPressed: swatch.click()
-                Keys.onEnterPressed: swatch.click()
+                Keys.onReturnPressed: swatch.clicked()
+                Keys.onEnterPressed: swatch.clicked()
 
                 indicator: null
                 contentItem: Text {

@@ -77,10 +77,14 @@ Item {
             text: leading.text + " " + row.snippet
             onClicked: root.jumpRequested(row.pageIndex)
             onActiveFocusChanged: if (row.activeFocus) list.currentIndex = row.index
-            Keys.onReturnPressed: row.click()
-            Keys.onEnterPressed: row.click()
+            Keys.onReturnPressed: row.clicked()
+            Keys.onEnterPressed: row.clicked()
 
-            contentItem: Item {
+            // Over the background; a child rather than the content item, which may hold no ids.
+
+            Item {
+
+                anchors.fill: parent
                 Text {
                     id: leading
                     objectName: "searchResultPage"
