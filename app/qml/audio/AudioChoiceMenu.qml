@@ -24,21 +24,26 @@ AppMenu {
     }
     onAboutToShow: menu.markCurrent()
 
+    // Counted, not given the entries: a new list of entries (the current choice moved) then
+    // updates the items instead of making them again.
     Instantiator {
-        model: menu.entries
+        model: menu.entries.length
         delegate: AppMenuItem {
             id: entry
-            required property var modelData
             required property int index
-            readonly property bool current: entry.modelData.current
+            readonly property var choice: menu.entries[entry.index] ?? ({ label: "", current: false })
+            readonly property bool current: entry.choice.current
 
-            objectName: menu.objectName + "_" + entry.index
-            text: entry.modelData.label
+            text: entry.choice.label
             checkable: true
             checked: entry.current
             onTriggered: menu.chosen(entry.index)
         }
-        onObjectAdded: (index, object) => menu.insertItem(index, object as AppMenuItem)
+        onObjectAdded: (index, object) => {
+            const entry = object as AppMenuItem
+            entry.objectName = menu.objectName + "_" + index
+            menu.insertItem(index, entry)
+        }
         onObjectRemoved: (index, object) => menu.removeItem(object as AppMenuItem)
     }
 }

@@ -28,6 +28,7 @@ AppItemDelegate {
 
     implicitHeight: Math.max(56, texts.implicitHeight + 20)
     text: tile.title
+    Accessible.name: tile.text
     onClicked: tile.details.tapTrack(tile.row)
     Keys.onReturnPressed: tile.clicked()
     Keys.onEnterPressed: tile.clicked()

@@ -17,8 +17,18 @@ ListView {
         const next = Math.max(0, Math.min(list.count - 1, list.currentIndex + offset))
         list.currentIndex = next
         list.positionViewAtIndex(next, ListView.Contain)
-        if (list.currentItem)
-            list.currentItem.forceActiveFocus(Qt.TabFocusReason)
+        list.focusCurrent()
+    }
+
+    // The row takes the focus as if by Tab, so that it shows the focus ring; the view may
+    // already have given it the focus, without that reason.
+    function focusCurrent() {
+        const row = list.currentItem
+        if (!row)
+            return
+        row.forceActiveFocus(Qt.TabFocusReason)
+        // The rows are controls (AppItemDelegate), whose focus reason can be set.
+        row["focusReason"] = Qt.TabFocusReason
     }
 
     Keys.onUpPressed: list.moveBy(-1)
@@ -27,6 +37,6 @@ ListView {
     // The list itself only hands the keyboard on to its current row.
     onActiveFocusChanged: {
         if (list.activeFocus && list.currentItem && !list.currentItem.activeFocus)
-            list.currentItem.forceActiveFocus(Qt.TabFocusReason)
+            list.focusCurrent()
     }
 }

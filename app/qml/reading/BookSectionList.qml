@@ -51,6 +51,7 @@ RowListView {
         hoverColor: Theme.paperHover
         focusPolicy: Qt.ClickFocus
         text: row.title
+        Accessible.name: row.text
         onClicked: list.jumpRequested(row.modelData.pageNumber)
         onActiveFocusChanged: if (row.activeFocus) list.currentIndex = row.index
         Keys.onReturnPressed: row.clicked()

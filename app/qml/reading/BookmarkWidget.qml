@@ -23,6 +23,7 @@ AppItemDelegate {
     implicitHeight: 48
     hoverColor: Theme.paperHover
     text: leading.text + row.title
+    Accessible.name: row.text
     onClicked: row.jumpRequested(row.pageNumber)
     Keys.onReturnPressed: row.clicked()
     Keys.onEnterPressed: row.clicked()

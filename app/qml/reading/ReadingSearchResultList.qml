@@ -75,6 +75,7 @@ Item {
             hoverColor: Theme.paperHover
             focusPolicy: Qt.ClickFocus
             text: leading.text + " " + row.snippet
+            Accessible.name: row.text
             onClicked: root.jumpRequested(row.pageIndex)
             onActiveFocusChanged: if (row.activeFocus) list.currentIndex = row.index
             Keys.onReturnPressed: row.clicked()
