@@ -158,7 +158,8 @@ protected:
     bool tabTo(const char* objectName, int limit = 40) {
         for (int tabs = 0; tabs < limit; ++tabs) {
             QQuickItem* focused = window->activeFocusItem();
-            if (focused && focused->objectName() == QLatin1String(objectName) && focused->isVisible())
+            if (focused && focused->objectName() == QLatin1String(objectName) &&
+                focused->isVisible())
                 return true;
             press(Qt::Key_Tab);
         }

@@ -162,8 +162,9 @@ TEST_F(ReaderSidePanel, ListRowsAreReachedByTabAndArrowsAndEnterOpensThem) {
         const char* rowName;
         int secondPage;
     };
-    const Case cases[] = {
-        {kSections, "sectionRow", 10}, {kBookmarks, "bookmarkRow", 20}, {kSearch, "searchResultRow", 8}};
+    const Case cases[] = {{kSections, "sectionRow", 10},
+                          {kBookmarks, "bookmarkRow", 20},
+                          {kSearch, "searchResultRow", 8}};
     QSignalSpy jumps(panel, SIGNAL(jumpRequested(int)));
     searchResult(QStringLiteral("китоб"), {2, 8});
     for (const Case& c : cases) {
