@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -152,6 +153,25 @@ protected:
     QString text(const char* objectName) const {
         QQuickItem* found = item(objectName);
         return found ? found->property("text").toString() : QString();
+    }
+    // Presses Tab until the keyboard is on the item of that name (at most `limit` times).
+    bool tabTo(const char* objectName, int limit = 40) {
+        for (int tabs = 0; tabs < limit; ++tabs) {
+            QQuickItem* focused = window->activeFocusItem();
+            if (focused && focused->objectName() == QLatin1String(objectName) &&
+                focused->isVisible())
+                return true;
+            press(Qt::Key_Tab);
+        }
+        return false;
+    }
+    QString focusedName() const {
+        QQuickItem* focused = window->activeFocusItem();
+        return focused ? focused->objectName() : QString();
+    }
+    static QString accessibleName(QQuickItem* control) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        return face ? face->text(QAccessible::Name) : QString();
     }
 
     catalogue_test::CatalogueWorld world;
@@ -452,7 +472,7 @@ TEST_F(AudioScreens, TheFullPlayerDrivesThePlayer) {
         press(Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return !shown(entry); }));
     }
-    EXPECT_EQ(item("repeatOptionsButton")->property("tooltip").toString(),
+    EXPECT_EQ(item("repeatOptionsButton")->property("toolTipText").toString(),
               trKey("player.loop_one"));
 
     click(item("volumeDownButton"));
@@ -460,6 +480,78 @@ TEST_F(AudioScreens, TheFullPlayerDrivesThePlayer) {
     EXPECT_EQ(item("volumeSlider")->property("value").toDouble(), 0.0);
     click(item("volumeUpButton"));
     EXPECT_EQ(playback.volume, 1.0);
+}
+
+// The full player by the keyboard alone: Tab reaches play/pause (named "pause" while it
+// plays), the position (Right seeks one step on) and the speed button, whose menu opens with
+// Enter or Space, starts on the current speed, takes Down and Enter, and on Escape gives the
+// keyboard back to the button.
+TEST_F(AudioScreens, ThePlayerWorksFromTheKeyboard) {
+    start();
+    const BookEntity book = ownedAudiobooks()[0];
+    openPrepared(book);
+    QQuickItem* play = item("playPauseButton");
+    EXPECT_EQ(accessibleName(play), trKey("player.play"));
+
+    ASSERT_TRUE(tabTo("playPauseButton")) << focusedName().toStdString();
+    press(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return player.state().status == PlayerStatus::playing; }));
+    EXPECT_TRUE(waitUntil([&] { return accessibleName(play) == trKey("player.pause"); }));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return player.state().status == PlayerStatus::paused; }));
+    EXPECT_EQ(accessibleName(play), trKey("player.play"));
+
+    ASSERT_TRUE(tabTo("positionSlider")) << focusedName().toStdString();
+    EXPECT_EQ(accessibleName(item("positionSlider")), trKey("player.position"));
+    playback.calls.clear();
+    press(Qt::Key_Right);
+    EXPECT_TRUE(waitUntil([&] { return playback.calls.contains(QStringLiteral("seek 5000")); }))
+        << playback.calls.join(", ").toStdString();
+
+    ASSERT_TRUE(tabTo("audioSpeedButton")) << focusedName().toStdString();
+    struct Step {
+        Qt::Key opens;
+        double rate;
+    };
+    // From 1.0, Down chooses the next speed each time.
+    for (const Step& step : {Step{Qt::Key_Return, 1.25}, Step{Qt::Key_Space, 1.5}}) {
+        press(step.opens);
+        ASSERT_TRUE(waitUntil([&] { return shown("audioSpeedMenu_0"); }));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([&] { return player.state().playbackRate == step.rate; }));
+        ASSERT_TRUE(waitUntil([&] { return !shown("audioSpeedMenu_0"); }));
+        EXPECT_EQ(focusedName(), "audioSpeedButton");
+    }
+    EXPECT_TRUE(item("audioSpeedButton")->property("toolTipText").toString().contains("1.5x"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return shown("audioSpeedMenu_0"); }));
+    EXPECT_TRUE(item("audioSpeedButton")->property("toolTipText").toString().isEmpty())
+        << "no tooltip over the open menu";
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !shown("audioSpeedMenu_0"); }));
+    EXPECT_EQ(focusedName(), "audioSpeedButton");
+    EXPECT_EQ(player.state().playbackRate, 1.5);
+    EXPECT_NE(item("audioDetailsPage"), nullptr) << "Escape closed the menu only";
+}
+
+// Escape and the back arrow (named "back") leave the details page.
+TEST_F(AudioScreens, EscapeAndTheBackArrowLeaveTheDetailsPage) {
+    start();
+    const BookEntity book = ownedAudiobooks()[0];
+    const std::function<void()> leaves[] = {
+        [&] { press(Qt::Key_Escape); },
+        [&] {
+            EXPECT_EQ(accessibleName(item("audioDetailsBack")), trKey("reg.back"));
+            click(item("audioDetailsBack"));
+        },
+    };
+    for (const auto& leave : leaves) {
+        openDetails(book);
+        leave();
+        ASSERT_TRUE(waitUntil([&] { return item("audioDetailsPage") == nullptr; }));
+        ASSERT_TRUE(waitUntil([&] { return !item("rootNavigator")->property("busy").toBool(); }));
+    }
 }
 
 // Tracks that cannot be loaded: the panel says so with the reason and a retry button, which

@@ -271,7 +271,7 @@ TEST_F(ReaderScreens, FontSizeAndPaperColourLastIntoTheNextReader) {
         return controller()->fontSize() == 24 &&
                controller()->background() == ReadingBackground::black;
     }));
-    EXPECT_EQ(item("fontSizeValue")->property("text").toString(), "24");
+    EXPECT_EQ(item("fontSizeSlider")->property("handleText").toString(), "24");
     QQuickItem* paper = item("paperText");
     EXPECT_EQ(paper->property("font").value<QFont>().pixelSize(), 24);
     EXPECT_EQ(paper->property("color").value<QColor>(), QColor(Qt::white));

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QSignalSpy>
 #include <algorithm>
 #include <functional>
@@ -152,6 +153,42 @@ QStringList strings(const QSignalSpy& spy) {
 }
 
 }  // namespace
+
+// Each list of the panel is one stop of the Tab order: Tab lands on its first row, Down moves
+// to the next one, and Enter opens that row's page. The row is named by what it shows.
+TEST_F(ReaderSidePanel, ListRowsAreReachedByTabAndArrowsAndEnterOpensThem) {
+    struct Case {
+        int sectionType;
+        const char* rowName;
+        int secondPage;
+    };
+    const Case cases[] = {{kSections, "sectionRow", 10},
+                          {kBookmarks, "bookmarkRow", 20},
+                          {kSearch, "searchResultRow", 8}};
+    QSignalSpy jumps(panel, SIGNAL(jumpRequested(int)));
+    searchResult(QStringLiteral("китоб"), {2, 8});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rowName);
+        show(c.sectionType);
+        item("readerBookmarksChoice")->forceActiveFocus(Qt::TabFocusReason);
+        const QList<QQuickItem*> rows = shownItems(QString::fromLatin1(c.rowName));
+        ASSERT_GE(rows.size(), 2);
+        for (int tabs = 0; tabs < 3 && window->activeFocusItem() != rows[0]; ++tabs)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(window->activeFocusItem(), rows[0]);
+        EXPECT_TRUE(rows[0]->property("visualFocus").toBool()) << "the focus ring shows";
+        QAccessibleInterface* named = QAccessible::queryAccessibleInterface(rows[0]);
+        ASSERT_NE(named, nullptr);
+        EXPECT_FALSE(named->text(QAccessible::Name).trimmed().isEmpty());
+
+        press(Qt::Key_Down);
+        ASSERT_EQ(window->activeFocusItem(), rows[1]);
+        EXPECT_TRUE(rows[1]->property("visualFocus").toBool());
+        jumps.clear();
+        press(Qt::Key_Return);
+        EXPECT_EQ(ints(jumps), QList<int>{c.secondPage});
+    }
+}
 
 TEST_F(ReaderSidePanel, ContentsShowCleanedNamesMarkTheCurrentSectionAndJump) {
     QSignalSpy jumps(panel, SIGNAL(jumpRequested(int)));

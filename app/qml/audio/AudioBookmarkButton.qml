@@ -1,17 +1,18 @@
 import QtQuick
+import Varaqon.Common
 import Varaqon.Core
 
 // The bookmark of the track the player shows (the playing one when it plays this audiobook,
 // else the prepared first track): filled while bookmarked. Not shown without such a track.
-AudioIconButton {
+IconButton {
     id: button
     objectName: "audioBookmarkButton"
     required property AudioDetailsController details
 
     visible: button.details.hasCurrentTrack
     checked: button.details.currentTrackSaved
-    icon: button.checked ? "bookmark_filled.svg" : "bookmark.svg"
+    iconName: button.checked ? "bookmark_filled.svg" : "bookmark.svg"
     iconColor: button.checked ? Theme.green : Theme.icon
-    tooltip: button.checked ? qsTr("audio.remove_bookmark") : qsTr("audio.add_bookmark")
+    toolTipText: button.checked ? qsTr("audio.remove_bookmark") : qsTr("audio.add_bookmark")
     onClicked: button.details.toggleCurrentBookmark()
 }

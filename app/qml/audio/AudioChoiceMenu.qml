@@ -1,100 +1,49 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Varaqon.Common
-import Varaqon.Core
 
-// The pop-up list of the speed and repeat menus: one entry per choice, top to bottom; the
-// current one is green with a check mark. Up, Down and Enter choose from the keyboard.
-Popup {
+// The menu of the speed and the repeat buttons: one checkable entry per choice, top to bottom,
+// the current one checked. It opens on the current choice, so Up and Down start from there.
+AppMenu {
     id: menu
     // [{label, current}]
     property var entries: []
     property real entryWidth: 260
     signal chosen(int index)
 
-    padding: 6
-    margins: 8  // kept inside the window
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+    width: menu.entryWidth + menu.leftPadding + menu.rightPadding
+    // A press on the button that opened it closes it through the button, not twice.
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
 
-    background: Rectangle {
-        radius: 10
-        color: Theme.panel
-        border.width: 1
-        border.color: Theme.divider
-    }
-
-    onOpened: {
-        let current = 0
+    function markCurrent() {
         for (let i = 0; i < menu.entries.length; ++i) {
             if (menu.entries[i].current)
-                current = i
+                menu.currentIndex = i
         }
-        list.currentIndex = current
-        list.forceActiveFocus()
     }
+    onAboutToShow: menu.markCurrent()
 
-    function choose(index) {
-        menu.close()
-        menu.chosen(index)
-    }
-
-    ListView {
-        id: list
-        implicitWidth: menu.entryWidth
-        implicitHeight: contentHeight
-        interactive: false
-        keyNavigationEnabled: true
-        model: menu.entries
-        Keys.onReturnPressed: menu.choose(list.currentIndex)
-        Keys.onEnterPressed: menu.choose(list.currentIndex)
-        Keys.onSpacePressed: menu.choose(list.currentIndex)
-
-        delegate: Rectangle {
+    // Counted, not given the entries: a new list of entries (the current choice moved) then
+    // updates the items instead of making them again.
+    Instantiator {
+        model: menu.entries.length
+        delegate: AppMenuItem {
             id: entry
-            required property var modelData
             required property int index
-            readonly property bool current: modelData.current
+            readonly property var choice: menu.entries[entry.index] ?? ({ label: "", current: false })
+            readonly property bool current: entry.choice.current
 
-            objectName: menu.objectName + "_" + entry.index
-            width: menu.entryWidth
-            height: 40
-            radius: 6
-            color: entryMouse.containsMouse || (list.activeFocus && ListView.isCurrentItem)
-                   ? Theme.hover : "transparent"
-            Accessible.role: Accessible.MenuItem
-            Accessible.name: entry.modelData.label
-            Accessible.checked: entry.current
-            Accessible.onPressAction: menu.choose(entry.index)
-
-            Text {
-                anchors {
-                    left: parent.left; leftMargin: 12; right: check.left; rightMargin: 8
-                    verticalCenter: parent.verticalCenter
-                }
-                text: entry.modelData.label
-                textFormat: Text.PlainText
-                color: entry.current ? Theme.green : Theme.text
-                font.pixelSize: 15
-                font.weight: entry.current ? Font.DemiBold : Font.Normal
-                elide: Text.ElideRight
-            }
-            SvgIcon {
-                id: check
-                visible: entry.current
-                anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-                name: "check.svg"
-                size: 18
-                color: Theme.green
-            }
-            MouseArea {
-                id: entryMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: menu.choose(entry.index)
-            }
+            text: entry.choice.label
+            checkable: true
+            checked: entry.current
+            onTriggered: menu.chosen(entry.index)
         }
+        onObjectAdded: (index, object) => {
+            const entry = object as AppMenuItem
+            entry.objectName = menu.objectName + "_" + index
+            menu.insertItem(index, entry)
+        }
+        onObjectRemoved: (index, object) => menu.removeItem(object as AppMenuItem)
     }
 }

@@ -1,9 +1,11 @@
 import QtQuick
+import Varaqon.Common
 import Varaqon.Core
 
 // The audiobook details page, a route over the whole window: the track panel at the left;
-// at the right the bookmark button of the shown track above the full player. The page holds
-// the keyboard focus and takes it back when it goes nowhere; Ctrl+F opens the track search.
+// at the right the way back and the bookmark button of the shown track above the full player.
+// The page holds the keyboard focus and takes it back when it goes nowhere; Ctrl+F opens the
+// track search and Escape leaves the page.
 FocusScope {
     id: page
     objectName: "audioDetailsPage"
@@ -48,6 +50,8 @@ FocusScope {
         }
     }
 
+    Keys.onEscapePressed: page.leave()
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background
@@ -72,6 +76,17 @@ FocusScope {
             objectName: "audioTopBar"
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 44
+
+            IconButton {
+                id: back
+                objectName: "audioDetailsBack"
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                iconName: "arrow-left.svg"
+                toolTipText: qsTr("reg.back")
+                onClicked: page.leave()
+                Keys.onReturnPressed: back.clicked()
+                Keys.onEnterPressed: back.clicked()
+            }
 
             AudioBookmarkButton {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }

@@ -25,7 +25,7 @@ Item {
         details: root.details
     }
 
-    ListView {
+    RowListView {
         id: list
         objectName: "audioItemsList"
         anchors {
@@ -47,9 +47,11 @@ Item {
             details: root.details
             row: tile.index
             bookmarksMode: root.bookmarksMode
+            focusPolicy: Qt.ClickFocus
+            onActiveFocusChanged: if (tile.activeFocus) list.currentIndex = tile.index
             highlightedTitle: root.highlight.length > 0
                               ? matches.styledText(root.highlight, tile.title,
-                                                   tile.selected ? "#FFFFFF" : Theme.green.toString())
+                                                   tile.selected ? Theme.onGreen.toString() : Theme.green.toString())
                               : ""
         }
     }

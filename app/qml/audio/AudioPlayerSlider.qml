@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import Varaqon.Common
 import Varaqon.Core
 
 // The position of the full player: the elapsed time at the left and "-" with the remaining
@@ -40,43 +40,20 @@ Column {
         }
     }
 
-    Slider {
+    AppSlider {
         id: slider
         objectName: "positionSlider"
         width: parent.width
         from: 0
         // Not current: the prepared track's length + 1, at 0.
         to: root.current ? Math.max(1, root.total) : root.total + 1
-        value: root.position
+        stepSize: 5
+        pageSteps: 12
+        sourceValue: root.position
         enabled: root.current && !!PlayerBloc && PlayerBloc.status !== PlayerStatus.PlayerStatus.initial
-        // The position moves under the finger only; the seek happens on release.
+        // The position moves under the pointer only; the seek happens on release.
         live: false
         Accessible.name: qsTr("player.position")
         onMoved: if (PlayerBloc) PlayerBloc.seekTo(Math.floor(slider.value))
-
-        background: Rectangle {
-            x: slider.leftPadding
-            y: slider.topPadding + slider.availableHeight / 2 - height / 2
-            width: slider.availableWidth
-            height: 4
-            radius: 2
-            color: Theme.tile
-            Rectangle {
-                width: slider.visualPosition * parent.width
-                height: parent.height
-                radius: 2
-                color: Theme.slider
-            }
-        }
-        handle: Rectangle {
-            x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
-            y: slider.topPadding + slider.availableHeight / 2 - height / 2
-            width: 16
-            height: 16
-            radius: 8
-            color: Theme.slider
-            border.width: slider.activeFocus ? 2 : 0
-            border.color: Theme.green
-        }
     }
 }

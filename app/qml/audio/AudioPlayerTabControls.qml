@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Common
 import Varaqon.Core
 
 // The controls of the mini player's bar (made the first time the bar is shown): the position
@@ -8,13 +9,18 @@ Item {
     id: tabControls
     signal detailsRequested()
 
-    MouseArea {
+    // The bar itself opens the playing audiobook: a control under the others, first in the bar's
+    // Tab order.
+    AppItemDelegate {
+        id: area
         objectName: "audioPlayerTabArea"
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("player.open")
+        radius: 0
+        hoverColor: "transparent"
+        text: qsTr("player.open")
         onClicked: tabControls.detailsRequested()
+        Keys.onReturnPressed: area.clicked()
+        Keys.onEnterPressed: area.clicked()
     }
 
     PlayerTabSlider {
@@ -88,15 +94,15 @@ Item {
         }
     }
 
-    AudioIconButton {
+    IconButton {
         id: close
         objectName: "playerTabClose"
         anchors { right: parent.right; rightMargin: 12; top: parent.top; topMargin: 12 }
         implicitWidth: 32
         implicitHeight: 32
-        icon: "close.svg"
+        iconName: "close.svg"
         iconSize: 18
-        tooltip: qsTr("player.close")
+        toolTipText: qsTr("player.close")
         onClicked: if (PlayerBloc) PlayerBloc.stop()
     }
 }

@@ -4,10 +4,11 @@ import Varaqon.Core
 // The audio screens for screenshots (scripts/screenshot --scene), signed in as the demo
 // account once the shop's catalogue is stored: the audiobooks page ("audios"), the details
 // page of the owned audiobook with the lowest id while its tracks download ("audio-details"), the same
-// page playing ("player") and the mini player under the audiobooks page ("mini-player").
+// page playing ("player"), the same with the play button's tooltip shown ("tooltip") and the mini
+// player under the audiobooks page ("mini-player").
 Item {
     id: scenes
-    readonly property var names: ["audios", "audio-details", "player", "mini-player"]
+    readonly property var names: ["audios", "audio-details", "player", "mini-player", "tooltip"]
     property string scene: ""
     property var steps: []
 
@@ -69,6 +70,8 @@ Item {
             details.playPause()
             if (scenes.scene === "mini-player")
                 AppNavigator.pop()
+            else if (scenes.scene === "tooltip")
+                (scenes.item("playPauseButton") as PlayPauseButton).toolTip.open()
         }
         return true
     }

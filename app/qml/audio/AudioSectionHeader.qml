@@ -43,20 +43,20 @@ Column {
 
         Component {
             id: clearButton
-            AudioIconButton {
+            IconButton {
                 objectName: "clearSearchButton"
                 implicitWidth: 28
                 implicitHeight: 28
-                icon: "clear.svg"
+                iconName: "clear.svg"
                 iconSize: 20
                 iconColor: Theme.hint
-                tooltip: qsTr("audio.clear_search")
+                toolTipText: qsTr("audio.clear_search")
             }
         }
     }
 
     Connections {
-        target: search.endItem as AudioIconButton
+        target: search.endItem as IconButton
         function onClicked() { header.clearSearch() }
     }
 
@@ -64,17 +64,15 @@ Column {
         width: parent.width
         spacing: 10
 
-        ChoiceButton {
+        PanelChoiceButton {
             id: back
             objectName: "audioBackChoice"
             width: (parent.width - parent.spacing) / 2
             maxLabelWidth: width - 54
-            icon: "back.svg"
+            iconName: "back.svg"
             label: header.listMode ? header.details.bookTitle : qsTr("reg.back")
             selected: header.listMode
-            Accessible.role: Accessible.Button
-            Accessible.name: back.label
-            onChanged: {
+            onClicked: {
                 header.clearSearch()
                 if (header.listMode)
                     header.leaveRequested()
@@ -83,16 +81,14 @@ Column {
             }
         }
 
-        ChoiceButton {
+        PanelChoiceButton {
             id: bookmarks
             objectName: "audioBookmarksChoice"
             width: (parent.width - parent.spacing) / 2
             maxLabelWidth: width - 36
             label: qsTr("nav.bookmarks")
             selected: header.bookmarksMode
-            Accessible.role: Accessible.Button
-            Accessible.name: bookmarks.label
-            onChanged: header.details.selectSection(SectionType.SectionType.bookmarks)
+            onClicked: header.details.selectSection(SectionType.SectionType.bookmarks)
         }
     }
 }

@@ -106,6 +106,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
             }
             PrimaryButton {
+                id: retry
                 objectName: "audioRetry"
                 visible: panel.failed
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -113,6 +114,8 @@ Rectangle {
                 minimumWidth: 180
                 text: qsTr("book.retry")
                 onClicked: panel.details.retry()
+                Keys.onReturnPressed: retry.clicked()
+                Keys.onEnterPressed: retry.clicked()
             }
         }
     }

@@ -31,8 +31,8 @@ Rectangle {
         anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
         label: row.details.downloadAllLabel
         isDownloading: row.details.downloadingAll
-        background: row.details.downloadingAll ? Theme.red : "transparent"
-        tooltip: row.details.downloadingAll ? qsTr("player.cancel_all") : qsTr("player.download_all")
+        fillColor: row.details.downloadingAll ? Theme.red : "transparent"
+        toolTipText: row.details.downloadingAll ? qsTr("player.cancel_all") : qsTr("player.download_all")
         onTapped: row.details.toggleDownloadAll()
     }
 }

@@ -1,13 +1,13 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Varaqon.Common
 import Varaqon.Core
 
 // The round green play/pause button: a pause icon while the player plays this audiobook,
-// a play icon otherwise. On a details page (`details` set) it plays the page's audiobook:
-// pause or resume when the player is on it, else the page's tracks become the playlist and
-// its prepared track starts. In the mini player it pauses and resumes.
-Rectangle {
+// a play icon otherwise; its name and tooltip say which. On a details page (`details` set) it
+// plays the page's audiobook: pause or resume when the player is on it, else the page's tracks
+// become the playlist and its prepared track starts. In the mini player it pauses and resumes.
+T.Button {
     id: button
     objectName: "playPauseButton"
     property AudioDetailsController details: null
@@ -16,47 +16,60 @@ Rectangle {
     readonly property bool current: button.details === null || button.details.isCurrentBook
     readonly property bool showsPause: button.current && !!PlayerBloc && PlayerBloc.playing === true
     readonly property string label: button.showsPause ? qsTr("player.pause") : qsTr("player.play")
+    // Opened by the screenshot scene "tooltip" as if the button were hovered.
+    readonly property AppToolTip toolTip: tip
 
-    function press() {
+    implicitWidth: button.diameter
+    implicitHeight: button.diameter
+    padding: 0
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    display: T.AbstractButton.IconOnly
+    text: button.label
+    Accessible.name: button.label
+
+    onClicked: {
         if (button.details !== null)
             button.details.playPause()
         else if (PlayerBloc)
             PlayerBloc.playPause()
     }
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
-    implicitWidth: diameter
-    implicitHeight: diameter
-    radius: diameter / 2
-    color: mouse.pressed ? Qt.darker(Theme.green, 1.15) : Theme.green
-    border.width: button.activeFocus ? 3 : 0
-    border.color: Qt.lighter(Theme.green, 1.5)
-
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: button.label
-    Accessible.onPressAction: button.press()
-    Keys.onReturnPressed: button.press()
-    Keys.onEnterPressed: button.press()
-    Keys.onSpacePressed: button.press()
-
-    SvgIcon {
-        anchors.centerIn: parent
-        // The play triangle looks centred a little to the right of the middle.
-        anchors.horizontalCenterOffset: button.showsPause ? 0 : button.diameter / 32
-        name: button.showsPause ? "player/pause.svg" : "player/play.svg"
-        size: button.diameter / 2
-        color: Theme.white
+    contentItem: Item {
+        SvgIcon {
+            anchors.centerIn: parent
+            // The play triangle looks centred a little to the right of the middle.
+            anchors.horizontalCenterOffset: button.showsPause ? 0 : button.diameter / 32
+            name: button.showsPause ? "player/pause.svg" : "player/play.svg"
+            size: button.diameter / 2
+            color: Theme.onGreen
+        }
     }
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.press()
+    background: Rectangle {
+        radius: width / 2
+        color: Theme.green
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.pressed
+            visible: button.down
+        }
+
+        FocusRing {
+            shown: button.visualFocus
+            radiusOfParent: parent.radius
+        }
     }
 
-    ToolTip.visible: mouse.containsMouse
-    ToolTip.delay: 600
-    ToolTip.text: button.label
+    AppToolTip {
+        id: tip
+        text: button.label
+        visible: button.hovered
+    }
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

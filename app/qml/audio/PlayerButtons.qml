@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Common
 import Varaqon.Core
 
 // The button row of both player views, spread over its width: the repeat menu, previous
@@ -21,15 +22,15 @@ Row {
         implicitHeight: row.buttonSize
         anchors.verticalCenter: parent.verticalCenter
     }
-    AudioIconButton {
+    IconButton {
         id: previous
         implicitWidth: row.buttonSize
         implicitHeight: row.buttonSize
         objectName: "previousButton"
         anchors.verticalCenter: parent.verticalCenter
-        icon: "player/back_fast.svg"
+        iconName: "player/back_fast.svg"
         iconSize: 28
-        tooltip: qsTr("player.previous")
+        toolTipText: qsTr("player.previous")
         onClicked: if (PlayerBloc) PlayerBloc.previous()
     }
     PlayPauseButton {
@@ -38,15 +39,15 @@ Row {
         details: row.details
         diameter: row.playDiameter
     }
-    AudioIconButton {
+    IconButton {
         id: next
         implicitWidth: row.buttonSize
         implicitHeight: row.buttonSize
         objectName: "nextButton"
         anchors.verticalCenter: parent.verticalCenter
-        icon: "player/skip_fast.svg"
+        iconName: "player/skip_fast.svg"
         iconSize: 28
-        tooltip: qsTr("player.next")
+        toolTipText: qsTr("player.next")
         onClicked: if (PlayerBloc) PlayerBloc.next()
     }
     AudioSpeedButton {

@@ -1,13 +1,14 @@
 import QtQuick
+import Varaqon.Common
 import Varaqon.Core
 
 // The repeat menu: what happens at the end of a track, and the sleep timers. Its tooltip is
-// the current choice.
-AudioIconButton {
+// the current choice. Enter or Space opens the menu, Escape closes it and gives the keyboard
+// back to the button.
+IconButton {
     id: button
     objectName: "repeatOptionsButton"
-    icon: "player/snooze.svg"
-    checked: menu.visible
+    iconName: "player/snooze.svg"
 
     // In the order of RepeatOptions.
     readonly property var labels: [
@@ -15,9 +16,16 @@ AudioIconButton {
         qsTr("player.minute30"), qsTr("player.minute15"), qsTr("player.loop_one")
     ]
     readonly property int current: PlayerBloc ? PlayerBloc.repeatOption : 0
-    tooltip: labels[current] ?? ""
+    readonly property string label: button.labels[button.current] ?? ""
+
+    // No tooltip while the menu is open: it would stand over the menu's entries.
+    toolTipText: menu.visible ? "" : button.label
+    Accessible.name: button.label
+    checked: menu.visible
 
     onClicked: menu.visible ? menu.close() : menu.open()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     AudioChoiceMenu {
         id: menu
@@ -30,5 +38,6 @@ AudioIconButton {
             if (PlayerBloc)
                 PlayerBloc.setRepeatOption(index)
         }
+        onClosed: if (button.visible) button.forceActiveFocus(Qt.PopupFocusReason)
     }
 }

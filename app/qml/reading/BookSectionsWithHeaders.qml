@@ -19,9 +19,9 @@ Rectangle {
     property string bookTitle: ""
     // index => the page's HTML
     property var pageText: index => ""
-    property color paperColor: "#FFFFFF"
-    property color textColor: "#1C1C1E"
-    property color inactiveIconColor: "#999999"
+    property color paperColor: Theme.paperWhite
+    property color textColor: Theme.paperText
+    property color inactiveIconColor: Theme.paperInactiveIcon
 
     signal jumpRequested(int index)
     signal searched(string text)

@@ -1,16 +1,19 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Varaqon.Catalogue
+import Varaqon.Core
 
-// The book's bookmarks in file order, or a short note while there are none.
+// The book's bookmarks in file order, or a short note while there are none. The list is one
+// Tab stop: Up and Down move between the bookmarks, Enter opens one.
 Item {
     id: root
     property var bookmarks: []
-    property color textColor: "#1C1C1E"
+    property color textColor: Theme.paperText
     signal jumpRequested(int index)
     signal removeRequested(real id)
 
-    ListView {
+    RowListView {
         id: list
         objectName: "bookmarkList"
         anchors.fill: parent
@@ -24,11 +27,15 @@ Item {
         delegate: BookmarkWidget {
             id: bookmark
             required property var modelData
+            required property int index
             width: list.width - list.rightMargin
             bookmarkId: bookmark.modelData.id
             pageNumber: bookmark.modelData.pageNumber
             name: bookmark.modelData.name
             textColor: root.textColor
+            focusPolicy: Qt.ClickFocus
+            current: bookmark.ListView.isCurrentItem
+            onActiveFocusChanged: if (bookmark.activeFocus) list.currentIndex = bookmark.index
             onJumpRequested: index => root.jumpRequested(index)
             onRemoveRequested: id => root.removeRequested(id)
         }

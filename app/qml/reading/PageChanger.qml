@@ -1,12 +1,13 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
+import QtQuick.Templates as T
+import Varaqon.Common
 import Varaqon.Core
 
 // The page-number field: digits only, with a forward arrow. Enter or the arrow asks for the
 // page with that number (counted from 1); an empty field or 0 asks for nothing.
 Rectangle {
     id: changer
-    property color textColor: "#1C1C1E"
+    property color textColor: Theme.paperText
     readonly property alias field: field
     // The page index (from 0) chosen.
     signal pageChosen(int index)
@@ -23,10 +24,10 @@ Rectangle {
     implicitHeight: 44
     radius: 6
     color: "transparent"
-    border.width: field.activeFocus ? 1.5 : 1
-    border.color: field.activeFocus ? Theme.green : Qt.rgba(0.5, 0.5, 0.5, 0.5)
+    border.width: field.activeFocus ? 2 : 1
+    border.color: field.activeFocus ? Theme.focusRing : Theme.paperLine
 
-    Basic.TextField {
+    T.TextField {
         id: field
         objectName: "pageNumberField"
         anchors {
@@ -37,27 +38,39 @@ Rectangle {
         validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
         inputMethodHints: Qt.ImhDigitsOnly
         placeholderText: qsTr("reader.page_number")
-        placeholderTextColor: Qt.rgba(changer.textColor.r, changer.textColor.g, changer.textColor.b, 0.55)
+        placeholderTextColor: changer.textColor
         color: changer.textColor
-        selectionColor: Qt.rgba(0, 0.65, 0.32, 0.35)
+        selectionColor: Theme.textSelection
         selectedTextColor: changer.textColor
         font.pixelSize: 15
         verticalAlignment: TextInput.AlignVCenter
-        background: Item {}
-        Accessible.role: Accessible.EditableText
         Accessible.name: qsTr("reader.page_number")
         onAccepted: changer.submit()
+
+        // The placeholder in the text colour, faded so that it reads as a hint.
+        Text {
+            anchors.fill: parent
+            visible: field.text.length === 0 && !field.preeditText
+            text: field.placeholderText
+            textFormat: Text.PlainText
+            color: field.placeholderTextColor
+            opacity: 0.6
+            font: field.font
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
     }
 
-    ReaderIconButton {
+    IconButton {
         id: goButton
         objectName: "pageNumberButton"
         anchors { right: parent.right; rightMargin: 2; verticalCenter: parent.verticalCenter }
-        width: 38
-        height: 38
-        icon: "arrow-right.svg"
+        implicitWidth: 38
+        implicitHeight: 38
+        iconName: "arrow-right.svg"
         iconColor: changer.textColor
-        tooltip: qsTr("reader.go_to_page")
+        hoverColor: Theme.paperHover
+        toolTipText: qsTr("reader.go_to_page")
         onClicked: changer.submit()
     }
 }

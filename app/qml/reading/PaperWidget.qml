@@ -1,4 +1,5 @@
 import QtQuick
+import Varaqon.Core
 
 // One page of the book on its paper: the page's HTML (sanitised by ReadingTexts::paperHtml,
 // so that it names no file or address to fetch) at the reader's font size in the background's
@@ -9,7 +10,7 @@ Rectangle {
     property string html: ""
     property real fontSize: 20
     property string fontFamily: "Inter"
-    property color textColor: "#1C1C1E"
+    property color textColor: Theme.paperText
 
     implicitHeight: column.implicitHeight + 2 * column.y
     radius: 4

@@ -1,11 +1,12 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Varaqon.Common
 import Varaqon.Core
 
 // The reading mode: the font size (8 to 30 in steps of 2), the paper colour (three swatches
-// showing "Aa" in their colours, the current one outlined in green) and the page-number field.
+// showing "Aa" in their colours, the chosen one outlined in green) and the page-number field.
 Column {
     id: content
     required property ReadingControllerBloc controller
@@ -22,51 +23,23 @@ Column {
         font.weight: Font.DemiBold
     }
 
-    Slider {
+    AppSlider {
         id: slider
         objectName: "fontSizeSlider"
         width: parent.width
         from: 8
         to: 30
         stepSize: 2
-        snapMode: Slider.SnapAlways
-        value: content.controller.fontSize
+        pageSteps: 3
+        snapMode: T.Slider.SnapAlways
+        sourceValue: content.controller.fontSize
+        handleSize: 32
+        handleText: String(Math.round(slider.value))
+        trackColor: Theme.paperLine
+        fillColor: Theme.green
+        handleColor: Theme.green
         Accessible.name: qsTr("reader.text")
         onMoved: if (slider.value !== content.controller.fontSize) content.controller.setFontSize(slider.value)
-
-        background: Rectangle {
-            x: slider.leftPadding
-            y: slider.topPadding + slider.availableHeight / 2 - height / 2
-            width: slider.availableWidth
-            height: 4
-            radius: 2
-            color: Qt.rgba(0.5, 0.5, 0.5, 0.35)
-            Rectangle {
-                width: slider.visualPosition * parent.width
-                height: parent.height
-                radius: 2
-                color: Theme.green
-            }
-        }
-        handle: Rectangle {
-            x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
-            y: slider.topPadding + slider.availableHeight / 2 - height / 2
-            width: 32
-            height: 32
-            radius: 16
-            color: Theme.green
-            border.width: slider.activeFocus ? 2 : 0
-            border.color: "white"
-            Text {
-                objectName: "fontSizeValue"
-                anchors.centerIn: parent
-                text: String(Math.round(slider.value))
-                textFormat: Text.PlainText
-                color: "white"
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-            }
-        }
     }
 
     Text {
@@ -76,45 +49,62 @@ Column {
         font.weight: Font.DemiBold
     }
 
+    // The papers: one choice of three, each showing "Aa" in its colours; the chosen one is
+    // outlined in green. Every swatch has a border, so the black one shows on a black paper.
     Row {
         spacing: 12
         Repeater {
-            model: [ReadingBackground.ReadingBackground.white, ReadingBackground.ReadingBackground.yellow,
-                    ReadingBackground.ReadingBackground.black]
-            delegate: Rectangle {
+            model: [
+                { background: ReadingBackground.ReadingBackground.white, name: qsTr("reader.paper_white") },
+                { background: ReadingBackground.ReadingBackground.yellow, name: qsTr("reader.paper_sepia") },
+                { background: ReadingBackground.ReadingBackground.black, name: qsTr("reader.paper_black") }
+            ]
+            delegate: T.RadioButton {
                 id: swatch
-                required property int modelData
-                readonly property var colors: content.controller.colorsOf(swatch.modelData)
-                readonly property bool current: content.controller.background === swatch.modelData
-                objectName: "readerSwatch" + swatch.modelData
-                width: 64
-                height: 44
-                radius: 8
-                color: swatch.colors.paper
-                border.width: swatch.current ? 2.5 : (swatch.activeFocus ? 2 : 1)
-                border.color: swatch.current || swatch.activeFocus ? Theme.green : Qt.rgba(0.5, 0.5, 0.5, 0.5)
-                activeFocusOnTab: true
-                Accessible.role: Accessible.RadioButton
-                Accessible.name: qsTr("reader.color") + " " + (swatch.modelData + 1)
-                Accessible.checkable: true
-                Accessible.checked: swatch.current
-                Accessible.onPressAction: content.controller.setBackground(swatch.modelData)
-                Keys.onReturnPressed: content.controller.setBackground(swatch.modelData)
-                Keys.onEnterPressed: content.controller.setBackground(swatch.modelData)
-                Keys.onSpacePressed: content.controller.setBackground(swatch.modelData)
+                required property var modelData
+                readonly property int paper: swatch.modelData.background
+                readonly property var colors: content.controller.colorsOf(swatch.paper)
+                objectName: "readerSwatch" + swatch.paper
+                implicitWidth: 64
+                implicitHeight: 44
+                padding: 0
+                focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
+                text: swatch.modelData.name
+                Accessible.name: swatch.modelData.name
+                checked: content.controller.background === swatch.paper
+                onClicked: content.controller.setBackground(swatch.paper)
+                Keys.onReturnPressed: swatch.clicked()
+                Keys.onEnterPressed: swatch.clicked()
 
-                Text {
-                    anchors.centerIn: parent
+                indicator: null
+                contentItem: Text {
                     text: "Aa"
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     color: swatch.colors.text
                     font.pixelSize: 18
                     font.weight: Font.DemiBold
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: content.controller.setBackground(swatch.modelData)
+                background: Rectangle {
+                    radius: 8
+                    color: swatch.colors.paper
+                    border.width: swatch.checked ? 2.5 : 1
+                    border.color: swatch.checked ? Theme.green : Theme.paperLine
+
+                    FocusRing {
+                        shown: swatch.visualFocus
+                        radiusOfParent: 8
+                    }
                 }
+
+                AppToolTip {
+                    text: swatch.modelData.name
+                    visible: swatch.hovered
+                }
+
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
         }
     }

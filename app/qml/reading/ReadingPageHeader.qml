@@ -1,13 +1,14 @@
 import QtQuick
+import Varaqon.Common
 import Varaqon.Core
 
 // The bar over the pages, in the paper colour: the way back and the book's title at the left;
 // the previous and next page, the reading mode, full screen and the bookmark of the top page at
-// the right.
+// the right. Their tooltips open below them: above would leave the window.
 Rectangle {
     id: header
     property string title: ""
-    property color textColor: "#1C1C1E"
+    property color textColor: Theme.paperText
     property bool fullScreen: false
     property bool bookmarked: false
     property bool canGoBack: true
@@ -23,13 +24,22 @@ Rectangle {
 
     implicitHeight: 56
 
-    ReaderIconButton {
+    IconButton {
+
+        implicitWidth: 40
+
+        implicitHeight: 40
+
+        hoverColor: Theme.paperHover
+
+
+        toolTipBelow: true
         id: backButton
         objectName: "readerBackButton"
         anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-        icon: "arrow-left.svg"
+        iconName: "arrow-left.svg"
         iconColor: header.textColor
-        tooltip: qsTr("reader.close")
+        toolTipText: qsTr("reader.close")
         onClicked: header.backRequested()
     }
 
@@ -52,44 +62,69 @@ Rectangle {
         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
         spacing: 4
 
-        ReaderIconButton {
+        IconButton {
+
+            implicitWidth: 40
+
+            implicitHeight: 40
+
+            hoverColor: Theme.paperHover
+
+
+            toolTipBelow: true
             objectName: "readerPreviousPageButton"
-            icon: "chevron-up.svg"
+            iconName: "chevron-up.svg"
             iconColor: header.textColor
-            tooltip: qsTr("reader.previous_page")
+            toolTipText: qsTr("reader.previous_page")
             enabled: header.canGoBack
             onClicked: header.previousPageRequested()
         }
-        ReaderIconButton {
+        IconButton {
+            implicitWidth: 40
+            implicitHeight: 40
+            hoverColor: Theme.paperHover
+            toolTipBelow: true
             objectName: "readerNextPageButton"
-            icon: "chevron-down.svg"
+            iconName: "chevron-down.svg"
             iconColor: header.textColor
-            tooltip: qsTr("reader.next_page")
+            toolTipText: qsTr("reader.next_page")
             enabled: header.canGoForward
             onClicked: header.nextPageRequested()
         }
         Item { width: 12; height: 1 }
-        ReaderIconButton {
+        IconButton {
+            implicitWidth: 40
+            implicitHeight: 40
+            hoverColor: Theme.paperHover
+            toolTipBelow: true
             id: modeButton
             objectName: "readerModeButton"
-            icon: "letters.svg"
+            iconName: "letters.svg"
             iconColor: header.textColor
-            tooltip: qsTr("reader.reading_mode")
+            toolTipText: qsTr("reader.reading_mode")
             onClicked: header.readingModeRequested()
         }
-        ReaderIconButton {
+        IconButton {
+            implicitWidth: 40
+            implicitHeight: 40
+            hoverColor: Theme.paperHover
+            toolTipBelow: true
             objectName: "readerFullScreenButton"
-            icon: header.fullScreen ? "fullscreen-exit.svg" : "fullscreen.svg"
+            iconName: header.fullScreen ? "fullscreen-exit.svg" : "fullscreen.svg"
             iconColor: header.textColor
-            tooltip: header.fullScreen ? qsTr("reader.exit_full_screen") : qsTr("reader.full_screen")
+            toolTipText: header.fullScreen ? qsTr("reader.exit_full_screen") : qsTr("reader.full_screen")
             checked: header.fullScreen
             onClicked: header.fullScreenToggled()
         }
-        ReaderIconButton {
+        IconButton {
+            implicitWidth: 40
+            implicitHeight: 40
+            hoverColor: Theme.paperHover
+            toolTipBelow: true
             objectName: "readerBookmarkButton"
-            icon: header.bookmarked ? "bookmark-filled.svg" : "bookmark.svg"
+            iconName: header.bookmarked ? "bookmark-filled.svg" : "bookmark.svg"
             iconColor: header.bookmarked ? Theme.green : header.textColor
-            tooltip: header.bookmarked ? qsTr("reader.remove_bookmark") : qsTr("reader.add_bookmark")
+            toolTipText: header.bookmarked ? qsTr("reader.remove_bookmark") : qsTr("reader.add_bookmark")
             checked: header.bookmarked
             onClicked: header.bookmarkToggled()
         }

@@ -359,7 +359,7 @@ FocusScope {
             radius: 10
             color: controllerBloc.paperColor
             border.width: 1
-            border.color: Qt.rgba(0.5, 0.5, 0.5, 0.35)
+            border.color: Theme.paperLine
         }
         contentItem: ReadingModeChangingDialogContent {
             controller: controllerBloc
@@ -393,7 +393,7 @@ FocusScope {
             border.color: Theme.divider
         }
         T.Overlay.modal: Rectangle {
-            color: Qt.rgba(0, 0, 0, Theme.night ? 0.55 : 0.35)
+            color: Theme.scrim
         }
         contentItem: SaveAsReadDialogContent {
             width: saveAsReadDialog.availableWidth

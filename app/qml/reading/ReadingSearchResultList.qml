@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Varaqon.Catalogue
+import Varaqon.Common
 import Varaqon.Core
 
 // The pages that match the in-book search, in page order: "9." and a short stretch of the
@@ -16,8 +17,8 @@ Item {
     property int currentPage: 0
     property string lang: "uz"
     property var pageText: index => ""
-    property color textColor: "#1C1C1E"
-    property color inactiveIconColor: "#999999"
+    property color textColor: Theme.paperText
+    property color inactiveIconColor: Theme.paperInactiveIcon
     signal jumpRequested(int index)
 
     function textOf(index: int): string {
@@ -47,7 +48,7 @@ Item {
         wrapMode: Text.WordWrap
     }
 
-    ListView {
+    RowListView {
         id: list
         objectName: "searchResultList"
         anchors.fill: parent
@@ -58,74 +59,66 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        delegate: Rectangle {
+        delegate: AppItemDelegate {
             id: row
             objectName: "searchResultRow"
             required property var modelData
             required property int index
             readonly property int pageIndex: row.modelData
-            readonly property bool selected: row.pageIndex === root.currentPage
             readonly property string snippet: ReadingTextFormatter && root.uiLocale.length > 0
                 ? ReadingTextFormatter.searchSnippet(root.textOf(row.pageIndex), root.query, root.lang)
                 : ""
 
-            function jump() { root.jumpRequested(row.pageIndex) }
-
             width: list.width - list.rightMargin
             height: Math.max(48, snippetText.implicitHeight + 20)
-            radius: 8
-            color: row.selected ? Theme.green
-                                : (mouse.containsMouse || row.activeFocus ? Theme.hover : "transparent")
+            selected: row.pageIndex === root.currentPage
+            hoverColor: Theme.paperHover
+            focusPolicy: Qt.ClickFocus
+            text: leading.text + " " + row.snippet
+            Accessible.name: row.text
+            onClicked: root.jumpRequested(row.pageIndex)
+            onActiveFocusChanged: if (row.activeFocus) list.currentIndex = row.index
+            Keys.onReturnPressed: row.clicked()
+            Keys.onEnterPressed: row.clicked()
 
-            activeFocusOnTab: true
-            Accessible.role: Accessible.ListItem
-            Accessible.name: leading.text + " " + row.snippet
-            Accessible.selected: row.selected
-            Accessible.onPressAction: row.jump()
-            Keys.onReturnPressed: row.jump()
-            Keys.onEnterPressed: row.jump()
-            Keys.onSpacePressed: row.jump()
+            // Over the background; a child rather than the content item, which may hold no ids.
 
-            MouseArea {
-                id: mouse
+            Item {
+
                 anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: row.jump()
-            }
-
-            Text {
-                id: leading
-                objectName: "searchResultPage"
-                anchors { left: parent.left; leftMargin: 12; baseline: snippetText.baseline }
-                text: (row.pageIndex + 1) + "."
-                textFormat: Text.PlainText
-                color: row.selected ? "#FFFFFF" : root.textColor
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
-            }
-
-            HighlightedMatchesText {
-                id: snippetText
-                objectName: "searchResultSnippet"
-                anchors {
-                    left: leading.right; leftMargin: 8; right: parent.right; rightMargin: 12
-                    verticalCenter: parent.verticalCenter
+                Text {
+                    id: leading
+                    objectName: "searchResultPage"
+                    anchors { left: parent.left; leftMargin: 12; baseline: snippetText.baseline }
+                    text: (row.pageIndex + 1) + "."
+                    textFormat: Text.PlainText
+                    color: row.selected ? Theme.onGreen : root.textColor
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
                 }
-                query: root.highlight
-                sourceText: row.snippet
-                highlightColor: row.selected ? "#FFFFFF" : Theme.green
-                color: row.selected ? "#FFFFFF" : root.textColor
-                font.pixelSize: 15
-                maximumLineCount: 2
-            }
 
-            Rectangle {
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 12; rightMargin: 12 }
-                height: 1
-                visible: !row.selected && row.index < list.count - 1
-                color: root.inactiveIconColor
-                opacity: 0.3
+                HighlightedMatchesText {
+                    id: snippetText
+                    objectName: "searchResultSnippet"
+                    anchors {
+                        left: leading.right; leftMargin: 8; right: parent.right; rightMargin: 12
+                        verticalCenter: parent.verticalCenter
+                    }
+                    query: root.highlight
+                    sourceText: row.snippet
+                    highlightColor: row.selected ? Theme.onGreen : Theme.green
+                    color: row.selected ? Theme.onGreen : root.textColor
+                    font.pixelSize: 15
+                    maximumLineCount: 2
+                }
+
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 12; rightMargin: 12 }
+                    height: 1
+                    visible: !row.selected && row.index < list.count - 1
+                    color: root.inactiveIconColor
+                    opacity: 0.3
+                }
             }
         }
     }

@@ -14,9 +14,9 @@ Column {
     property string bookTitle: ""
     // The book's language: an Uzbek title is shown in the interface's script.
     property string lang: "uz"
-    property color paperColor: "#FFFFFF"
-    property color textColor: "#1C1C1E"
-    property color inactiveIconColor: "#999999"
+    property color paperColor: Theme.paperWhite
+    property color textColor: Theme.paperText
+    property color inactiveIconColor: Theme.paperInactiveIcon
     property alias text: search.text
 
     signal searchTapped()
@@ -28,10 +28,9 @@ Column {
     readonly property bool contentsShown: header.sectionType === SectionType.SectionType.sections
     readonly property bool bookmarksShown: header.sectionType === SectionType.SectionType.bookmarks
     // The search field's fill follows the paper, which the reader gives as a colour.
-    readonly property string readerBackground: Qt.colorEqual(header.paperColor, "#2A2A2A") ? "black"
-        : (Qt.colorEqual(header.paperColor, "#F3ECDC") ? "yellow" : "white")
-    readonly property color chipBorder: Qt.rgba(header.textColor.r, header.textColor.g,
-                                                header.textColor.b, 0.15)
+    readonly property string readerBackground: Qt.colorEqual(header.paperColor, Theme.paperBlack) ? "black"
+        : (Qt.colorEqual(header.paperColor, Theme.paperSepia) ? "yellow" : "white")
+    readonly property color chipBorder: Theme.paperLine
 
     function focusSearch() { search.forceFieldFocus() }
 
@@ -55,23 +54,24 @@ Column {
 
         Component {
             id: clearButton
-            AudioIconButton {
+            IconButton {
                 objectName: "readerSearchClear"
                 implicitWidth: 28
                 implicitHeight: 28
-                icon: "clear.svg"
+                iconName: "clear.svg"
                 iconSize: 20
-                tooltip: qsTr("search.clear")
+                hoverColor: Theme.paperHover
+                toolTipText: qsTr("search.clear")
             }
         }
     }
 
     Connections {
-        target: search.endItem as AudioIconButton
+        target: search.endItem as IconButton
         function onClicked() { header.clear() }
     }
     Binding {
-        target: search.endItem as AudioIconButton
+        target: search.endItem as IconButton
         when: search.endItem !== null
         property: "iconColor"
         value: header.inactiveIconColor
@@ -81,31 +81,24 @@ Column {
         width: parent.width
         spacing: 10
 
-        ChoiceButton {
+        PanelChoiceButton {
             id: first
             objectName: "readerFirstChoice"
             width: (parent.width - parent.spacing) / 2
             selected: header.contentsShown
-            icon: "back.svg"
+            iconName: "back.svg"
             label: header.contentsShown
                    ? (TextConverter && Localization.locale.length > 0
                       ? TextConverter.translate(header.bookTitle, header.lang) : header.bookTitle)
                    : qsTr("reg.back")
             maxLabelWidth: width - 60
             textColor: header.textColor
-            borderColor: first.activeFocus ? (first.selected ? "#FFFFFF" : Theme.green) : header.chipBorder
-            border.width: first.activeFocus ? 2 : (first.selected ? 0 : 1)
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: first.label
-            Accessible.onPressAction: header.firstChosen()
-            Keys.onReturnPressed: header.firstChosen()
-            Keys.onEnterPressed: header.firstChosen()
-            Keys.onSpacePressed: header.firstChosen()
-            onChanged: header.firstChosen()
+            borderColor: header.chipBorder
+            hoverColor: Theme.paperHover
+            onClicked: header.firstChosen()
         }
 
-        ChoiceButton {
+        PanelChoiceButton {
             id: second
             objectName: "readerBookmarksChoice"
             width: (parent.width - parent.spacing) / 2
@@ -113,17 +106,9 @@ Column {
             label: qsTr("nav.bookmarks")
             maxLabelWidth: width - 36
             textColor: header.textColor
-            borderColor: second.activeFocus ? (second.selected ? "#FFFFFF" : Theme.green) : header.chipBorder
-            border.width: second.activeFocus ? 2 : (second.selected ? 0 : 1)
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: second.label
-            Accessible.checked: second.selected
-            Accessible.onPressAction: header.bookmarksChosen()
-            Keys.onReturnPressed: header.bookmarksChosen()
-            Keys.onEnterPressed: header.bookmarksChosen()
-            Keys.onSpacePressed: header.bookmarksChosen()
-            onChanged: header.bookmarksChosen()
+            borderColor: header.chipBorder
+            hoverColor: Theme.paperHover
+            onClicked: header.bookmarksChosen()
         }
     }
 }

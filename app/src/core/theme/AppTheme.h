@@ -52,6 +52,22 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor scrim READ scrim NOTIFY colorsChanged)
     // The tint of a pressed control, over its hover tint.
     Q_PROPERTY(QColor pressed READ pressed NOTIFY colorsChanged)
+    // The reader's papers (the same in both themes) and the player's controls.
+    Q_PROPERTY(QColor paperWhite READ paperWhite CONSTANT)
+    Q_PROPERTY(QColor paperSepia READ paperSepia CONSTANT)
+    Q_PROPERTY(QColor paperBlack READ paperBlack CONSTANT)
+    Q_PROPERTY(QColor paperText READ paperText CONSTANT)
+    Q_PROPERTY(QColor paperTextOnBlack READ paperTextOnBlack CONSTANT)
+    Q_PROPERTY(QColor paperSurround READ paperSurround CONSTANT)
+    Q_PROPERTY(QColor paperSurroundOnBlack READ paperSurroundOnBlack CONSTANT)
+    Q_PROPERTY(QColor paperInactiveIcon READ paperInactiveIcon CONSTANT)
+    // Lines, borders and tints on any paper: a grey seen on white and on black paper alike.
+    Q_PROPERTY(QColor paperLine READ paperLine CONSTANT)
+    Q_PROPERTY(QColor paperHover READ paperHover CONSTANT)
+    // Selected text in a field.
+    Q_PROPERTY(QColor textSelection READ textSelection CONSTANT)
+    // A small raised tile on a panel (a track's download button).
+    Q_PROPERTY(QColor raisedTile READ raisedTile NOTIFY colorsChanged)
 
     // Text fields, links and form errors of the dialogs; the reader's papers behind its search.
     Q_PROPERTY(QColor fieldFill READ fieldFill NOTIFY colorsChanged)
@@ -106,6 +122,19 @@ public:
     QColor popupBorder() const { return mix(0xFFE0E0E0, 0xFF4A504F); }
     QColor scrim() const { return mix(0x59000000, 0x8C000000); }
     QColor pressed() const { return mix(0x1F000000, 0x29FFFFFF); }
+    // The reader's papers and the player's controls.
+    static QColor paperWhite() { return QColor(Qt::white); }
+    static QColor paperSepia() { return QColor(0xF3, 0xEC, 0xDC); }
+    static QColor paperBlack() { return QColor(0x2A, 0x2A, 0x2A); }
+    static QColor paperText() { return QColor(0x1C, 0x1C, 0x1E); }
+    static QColor paperTextOnBlack() { return QColor(Qt::white); }
+    static QColor paperSurround() { return QColor(0xF4, 0xF4, 0xF4); }
+    static QColor paperSurroundOnBlack() { return QColor(0x1A, 0x1C, 0x1E); }
+    static QColor paperInactiveIcon() { return QColor(0x99, 0x99, 0x99); }
+    static QColor paperLine() { return QColor::fromRgba(0x99808080); }
+    static QColor paperHover() { return QColor::fromRgba(0x2E808080); }
+    static QColor textSelection() { return QColor::fromRgba(0x5900A652); }
+    QColor raisedTile() const { return mix(0xFFFFFFFF, 0xFF4A4F4E); }
 
     // Text fields, links and form errors of the dialogs; the reader's papers behind its search.
     QColor fieldFill() const { return mix(0xFFFFFFFF, 0xFF232726); }
