@@ -84,8 +84,6 @@ FocusScope {
                 iconName: "arrow-left.svg"
                 toolTipText: qsTr("reg.back")
                 onClicked: page.leave()
-                Keys.onReturnPressed: back.clicked()
-                Keys.onEnterPressed: back.clicked()
             }
 
             AudioBookmarkButton {

@@ -36,8 +36,6 @@ IconButton {
     checked: menu.visible
 
     onClicked: menu.visible ? menu.close() : menu.open()
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
 
     AudioChoiceMenu {
         id: menu

@@ -45,8 +45,6 @@ AccountDialogFrame {
                 iconColor: Theme.secondaryText
                 toolTipText: qsTr("common.close")
                 onClicked: dialog.close()
-                Keys.onReturnPressed: closeButton.clicked()
-                Keys.onEnterPressed: closeButton.clicked()
             }
         }
 

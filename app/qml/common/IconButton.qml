@@ -26,6 +26,15 @@ T.Button {
     text: toolTipText
 
     Accessible.name: toolTipText
+    // The template presses on Space only; a desktop button takes Enter too.
+    Keys.onReturnPressed: button.pressByKey()
+    Keys.onEnterPressed: button.pressByKey()
+
+    function pressByKey() {
+        if (checkable)
+            toggle()
+        clicked()
+    }
     Accessible.checkable: checkable
     Accessible.checked: checked
 

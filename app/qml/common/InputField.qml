@@ -38,11 +38,11 @@ Item {
         if (!root.onPaper)
             return Theme.panel
         if (readerBackground === "yellow")
-            return Theme.paperYellow
+            return Theme.paperSepia
         return readerBackground === "black" ? Theme.paperBlack : Theme.paperWhite
     }
     readonly property color contentColor: root.onPaper
-        ? (readerBackground === "black" ? Theme.paperWhite : Theme.paperInk) : textColor
+        ? (readerBackground === "black" ? Theme.paperWhite : Theme.paperText) : textColor
     readonly property color hintColor: root.onPaper ? contentColor : Theme.fieldHint
 
     function forceFieldFocus() { field.forceActiveFocus() }

@@ -69,17 +69,13 @@ class AppTheme : public QObject {
     // A small raised tile on a panel (a track's download button).
     Q_PROPERTY(QColor raisedTile READ raisedTile NOTIFY colorsChanged)
 
-    // Text fields, links and form errors of the dialogs; the reader's papers behind its search.
+    // Text fields, links and form errors of the dialogs.
     Q_PROPERTY(QColor fieldFill READ fieldFill NOTIFY colorsChanged)
     Q_PROPERTY(QColor fieldBorder READ fieldBorder NOTIFY colorsChanged)
     Q_PROPERTY(QColor fieldHint READ fieldHint NOTIFY colorsChanged)
     Q_PROPERTY(QColor selection READ selection NOTIFY colorsChanged)
     Q_PROPERTY(QColor errorText READ errorText NOTIFY colorsChanged)
     Q_PROPERTY(QColor linkText READ linkText NOTIFY colorsChanged)
-    Q_PROPERTY(QColor paperWhite READ paperWhite CONSTANT)
-    Q_PROPERTY(QColor paperYellow READ paperYellow CONSTANT)
-    Q_PROPERTY(QColor paperBlack READ paperBlack CONSTANT)
-    Q_PROPERTY(QColor paperInk READ paperInk CONSTANT)
 
 public:
     // The instance the application root gives the screens of `engine`.
@@ -136,17 +132,13 @@ public:
     static QColor textSelection() { return QColor::fromRgba(0x5900A652); }
     QColor raisedTile() const { return mix(0xFFFFFFFF, 0xFF4A4F4E); }
 
-    // Text fields, links and form errors of the dialogs; the reader's papers behind its search.
+    // Text fields, links and form errors of the dialogs.
     QColor fieldFill() const { return mix(0xFFFFFFFF, 0xFF232726); }
     QColor fieldBorder() const { return mix(0xFF8C8C8C, 0xFF7E8483); }
     QColor fieldHint() const { return mix(0xFF6B6B6B, 0xFFA3A9A8); }
     QColor selection() const { return mix(0x5900A652, 0x7300A652); }
     QColor errorText() const { return mix(0xFFD01F2A, 0xFFFF8A8F); }
     QColor linkText() const { return mix(0xFF007A3D, 0xFF4CD08A); }
-    static QColor paperWhite() { return QColor(0xFF, 0xFF, 0xFF); }
-    static QColor paperYellow() { return QColor(0xF3, 0xEC, 0xDC); }
-    static QColor paperBlack() { return QColor(0x2A, 0x2A, 0x2A); }
-    static QColor paperInk() { return QColor(0x1C, 0x1C, 0x1E); }
 
 signals:
     void nightChanged();
