@@ -1,23 +1,31 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Varaqon.Common
 import Varaqon.Core
 
 // One order of the history: the payment service's icon in a small light box, the
-// transaction id, the date and the amount paid. Pressing it opens the order's details.
-Rectangle {
+// transaction id, the date and the amount paid. A click, Enter or Space opens the order's
+// details.
+AppItemDelegate {
     id: row
     property var order: ({})
-    property bool highlighted: false
+    // The row a list's arrow keys reach: only it is a Tab stop, so the list is one.
+    property bool current: true
+    // Set by the list while an arrow key moves its current row: the focus that follows is the
+    // keyboard's and shows the ring.
+    property bool arrivedByKey: false
     signal opened()
 
     height: 64
     radius: 8
-    color: mouse.containsMouse || highlighted ? Theme.hover : "transparent"
+    focusPolicy: current ? Qt.StrongFocus : Qt.ClickFocus
+    text: (order.transactionId || "") + ", " + (order.entered || "") + ", "
+          + (order.transactionAmount || "") + " " + qsTr("btsheet.sum")
 
-    Accessible.role: Accessible.Button
-    Accessible.name: (order.transactionId || "") + ", " + (order.entered || "") + ", "
-                     + (order.transactionAmount || "") + " " + qsTr("btsheet.sum")
-    Accessible.onPressAction: row.opened()
+    onClicked: row.opened()
+    onActiveFocusChanged: if (activeFocus && arrivedByKey) focusReason = Qt.TabFocusReason
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
 
     Item {
         width: row.width / 4
@@ -28,7 +36,7 @@ Rectangle {
             width: 52
             height: 32
             radius: 6
-            color: "#F1F2F4"
+            color: Theme.logoBox
             Image {
                 objectName: "paymentIcon"
                 anchors.centerIn: parent
@@ -60,13 +68,5 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
-    }
-
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: row.opened()
     }
 }

@@ -52,6 +52,11 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor scrim READ scrim NOTIFY colorsChanged)
     // The tint of a pressed control, over its hover tint.
     Q_PROPERTY(QColor pressed READ pressed NOTIFY colorsChanged)
+    // Catalogue: the round button over a book cover, the label of a tab that is not chosen,
+    // the light box a payment service's logo is drawn on (the logos are made for a light box).
+    Q_PROPERTY(QColor coverButton READ coverButton NOTIFY colorsChanged)
+    Q_PROPERTY(QColor inactiveTab READ inactiveTab NOTIFY colorsChanged)
+    Q_PROPERTY(QColor logoBox READ logoBox CONSTANT)
 
 public:
     // The instance the application root gives the screens of `engine`.
@@ -94,6 +99,10 @@ public:
     QColor popupBorder() const { return mix(0xFFE0E0E0, 0xFF4A504F); }
     QColor scrim() const { return mix(0x59000000, 0x8C000000); }
     QColor pressed() const { return mix(0x1F000000, 0x29FFFFFF); }
+    // Catalogue.
+    QColor coverButton() const { return mix(0xE6FFFFFF, 0xE62D3130); }
+    QColor inactiveTab() const { return mix(0xFF666666, 0xFF9EA3A2); }
+    static QColor logoBox() { return QColor(0xF1, 0xF2, 0xF4); }
 
 signals:
     void nightChanged();
