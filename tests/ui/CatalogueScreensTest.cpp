@@ -612,8 +612,8 @@ TEST_F(CatalogueScreens, TheShopIsWalkedWithTheKeyboard) {
     ASSERT_EQ(focused(), grid[0]) << "the grid's first tile comes after the sort box";
     const BookEntity first = *books->getBookById(grid[0]->property("bookId").toLongLong());
     ASSERT_FALSE(first.author.isEmpty());
-    EXPECT_EQ(named(grid[0]), translate(first.title, first.lang) + ", " +
-                                  translate(first.author, first.lang));
+    EXPECT_EQ(named(grid[0]),
+              translate(first.title, first.lang) + ", " + translate(first.author, first.lang));
 
     // Arrows move within the grid; the tile reached shows the ring.
     const int columns = item("bookGrid")->property("columns").toInt();
@@ -622,9 +622,9 @@ TEST_F(CatalogueScreens, TheShopIsWalkedWithTheKeyboard) {
         Qt::Key key;
         int index;
     };
-    for (const Move& move : {Move{Qt::Key_Right, 1}, Move{Qt::Key_Down, 1 + columns},
-                             Move{Qt::Key_Left, columns}, Move{Qt::Key_Up, 0},
-                             Move{Qt::Key_Right, 1}}) {
+    for (const Move& move :
+         {Move{Qt::Key_Right, 1}, Move{Qt::Key_Down, 1 + columns}, Move{Qt::Key_Left, columns},
+          Move{Qt::Key_Up, 0}, Move{Qt::Key_Right, 1}}) {
         SCOPED_TRACE(move.index);
         press(move.key);
         ASSERT_EQ(focused(), tiles()[move.index]);
@@ -662,6 +662,7 @@ TEST_F(CatalogueScreens, TheShopIsWalkedWithTheKeyboard) {
     // The grid is one Tab stop: the next Tab leaves it.
     press(Qt::Key_Tab);
     EXPECT_FALSE(tiles().contains(focused()));
+    EXPECT_EQ(item("bookGrid")->property("currentIndex").toInt(), tiles().indexOf(opened));
 }
 
 // At the smallest window the sort box never sits on a filter chip, in every language.

@@ -19,7 +19,11 @@ AppItemDelegate {
     height: 311
     radius: 12
     text: card.name
+    Accessible.name: card.name
     focusPolicy: current ? Qt.StrongFocus : Qt.ClickFocus
+    // Set after the focus change that comes with a new current card has settled: set
+    // within it, the control's own focus handling leaves the former current one a Tab stop.
+    onCurrentChanged: Qt.callLater(() => card.activeFocusOnTab = card.current)
 
     onClicked: card.opened()
     onActiveFocusChanged: if (activeFocus && arrivedByKey) focusReason = Qt.TabFocusReason

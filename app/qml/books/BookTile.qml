@@ -37,8 +37,15 @@ AppItemDelegate {
     implicitWidth: 245
     implicitHeight: showPrices ? 349 : 320
     focusPolicy: current ? Qt.StrongFocus : Qt.ClickFocus
+    // Set after the focus change that comes with a new current tile has settled: set within
+    // it, the control's own focus handling leaves the former current tile a Tab stop.
+    onCurrentChanged: Qt.callLater(() => {
+        tile.activeFocusOnTab = tile.current
+        favourite.activeFocusOnTab = tile.current
+    })
     radius: 10
     text: author.length > 0 ? title + ", " + author : title
+    Accessible.name: text
 
     onClicked: tile.opened()
     onActiveFocusChanged: if (activeFocus && arrivedByKey) focusReason = Qt.TabFocusReason
@@ -60,7 +67,9 @@ AppItemDelegate {
         }
     }
 
-    contentItem: Item {
+    // What the tile shows (a child rather than the content item, which cannot hold ids).
+    Item {
+        anchors.fill: parent
         scale: tile.down ? 0.97 : 1.0
         Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
@@ -195,7 +204,7 @@ AppItemDelegate {
         }
     }
 
-    // A child of the tile, not of its content, so that its own press never opens the page.
+    // Above what the tile shows, so that its own press never opens the page.
     T.Button {
         id: favourite
         objectName: "favoriteButton"

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Varaqon.Common
 import Varaqon.Core
 
 // A titled row of tiles with prices: as many equal slots as the width allows (260 each);

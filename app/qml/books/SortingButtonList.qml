@@ -84,7 +84,10 @@ Item {
         Keys.onReturnPressed: sortButton.clicked()
         Keys.onEnterPressed: sortButton.clicked()
 
-        contentItem: Item {
+        // A child rather than the content item, which cannot hold ids.
+        Item {
+            anchors { fill: parent; leftMargin: sortButton.leftPadding; rightMargin: sortButton.rightPadding }
+
             SvgIcon {
                 id: sortIcon
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }

@@ -19,8 +19,12 @@ AppItemDelegate {
     height: 64
     radius: 8
     focusPolicy: current ? Qt.StrongFocus : Qt.ClickFocus
+    // Set after the focus change that comes with a new current row has settled: set
+    // within it, the control's own focus handling leaves the former current one a Tab stop.
+    onCurrentChanged: Qt.callLater(() => row.activeFocusOnTab = row.current)
     text: (order.transactionId || "") + ", " + (order.entered || "") + ", "
           + (order.transactionAmount || "") + " " + qsTr("btsheet.sum")
+    Accessible.name: text
 
     onClicked: row.opened()
     onActiveFocusChanged: if (activeFocus && arrivedByKey) focusReason = Qt.TabFocusReason

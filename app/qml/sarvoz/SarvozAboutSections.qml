@@ -37,6 +37,7 @@ Rectangle {
     Component {
         id: clearButton
         IconButton {
+            id: clear
             objectName: "sarvozAboutClear"
             width: 32
             height: 32
@@ -48,8 +49,8 @@ Rectangle {
                 SearchText.clear()
                 SarvozBloc.search("")
             }
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
+            Keys.onReturnPressed: clear.clicked()
+            Keys.onEnterPressed: clear.clicked()
         }
     }
 
@@ -107,7 +108,9 @@ Rectangle {
         Keys.onReturnPressed: entry.clicked()
         Keys.onEnterPressed: entry.clicked()
 
-        contentItem: Item {
+        // A child rather than the content item, which cannot hold ids.
+        Item {
+            anchors.fill: parent
             Row {
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 16; rightMargin: 16 }
                 spacing: 12
