@@ -23,7 +23,13 @@ AppItemDelegate {
     focusPolicy: current ? Qt.StrongFocus : Qt.ClickFocus
     // Set after the focus change that comes with a new current card has settled: set
     // within it, the control's own focus handling leaves the former current one a Tab stop.
-    onCurrentChanged: Qt.callLater(() => card.activeFocusOnTab = card.current)
+    onCurrentChanged: tabStopTimer.restart()
+
+    Timer {
+        id: tabStopTimer
+        interval: 0
+        onTriggered: card.activeFocusOnTab = card.current
+    }
 
     onClicked: card.opened()
     onActiveFocusChanged: if (activeFocus && arrivedByKey) focusReason = Qt.TabFocusReason

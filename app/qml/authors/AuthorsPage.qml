@@ -98,6 +98,8 @@ Item {
                     minimumWidth: 180
                     text: qsTr("book.retry")
                     onClicked: authorBloc.start()
+                    Keys.onReturnPressed: authorBloc.start()
+                    Keys.onEnterPressed: authorBloc.start()
                 }
             }
 

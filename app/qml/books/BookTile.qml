@@ -39,10 +39,16 @@ AppItemDelegate {
     focusPolicy: current ? Qt.StrongFocus : Qt.ClickFocus
     // Set after the focus change that comes with a new current tile has settled: set within
     // it, the control's own focus handling leaves the former current tile a Tab stop.
-    onCurrentChanged: Qt.callLater(() => {
-        tile.activeFocusOnTab = tile.current
-        favourite.activeFocusOnTab = tile.current
-    })
+    onCurrentChanged: tabStopTimer.restart()
+
+    Timer {
+        id: tabStopTimer
+        interval: 0
+        onTriggered: {
+            tile.activeFocusOnTab = tile.current
+            favourite.activeFocusOnTab = tile.current
+        }
+    }
     radius: 10
     text: author.length > 0 ? title + ", " + author : title
     Accessible.name: text

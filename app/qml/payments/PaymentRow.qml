@@ -21,7 +21,13 @@ AppItemDelegate {
     focusPolicy: current ? Qt.StrongFocus : Qt.ClickFocus
     // Set after the focus change that comes with a new current row has settled: set
     // within it, the control's own focus handling leaves the former current one a Tab stop.
-    onCurrentChanged: Qt.callLater(() => row.activeFocusOnTab = row.current)
+    onCurrentChanged: tabStopTimer.restart()
+
+    Timer {
+        id: tabStopTimer
+        interval: 0
+        onTriggered: row.activeFocusOnTab = row.current
+    }
     text: (order.transactionId || "") + ", " + (order.entered || "") + ", "
           + (order.transactionAmount || "") + " " + qsTr("btsheet.sum")
     Accessible.name: text

@@ -114,6 +114,8 @@ Rectangle {
             minimumWidth: 180
             text: qsTr("book.retry")
             onClicked: payments.start()
+            Keys.onReturnPressed: payments.start()
+            Keys.onEnterPressed: payments.start()
         }
     }
 

@@ -74,7 +74,7 @@ Rectangle {
                 objectName: "sarvozBackToHome"
                 width: entries.width
                 text: qsTr("sarvoz.backToHome")
-                icon: "arrow-left.svg"
+                iconName: "arrow-left.svg"
                 selected: true
                 onActivated: panel.backToHome()
             }
@@ -98,7 +98,7 @@ Rectangle {
 
     component SectionEntry: AppItemDelegate {
         id: entry
-        property string icon: ""
+        property string iconName: ""
         signal activated()
 
         height: Math.max(52, label.implicitHeight + 24)
@@ -116,15 +116,15 @@ Rectangle {
                 spacing: 12
                 SvgIcon {
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: entry.icon.length > 0
-                    name: entry.icon
+                    visible: entry.iconName.length > 0
+                    name: entry.iconName
                     size: 22
                     color: entry.selected ? Theme.green : Theme.icon
                 }
                 Text {
                     id: label
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - (entry.icon.length > 0 ? 34 : 0)
+                    width: parent.width - (entry.iconName.length > 0 ? 34 : 0)
                     text: entry.text
                     textFormat: Text.PlainText
                     color: entry.selected ? Theme.green : Theme.text
