@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -571,6 +572,125 @@ TEST_F(CatalogueScreens, SharedControlsFollowTheirWidthAndClearTheirSearch) {
     EXPECT_FALSE(shown("bookSectionClear"));
     EXPECT_EQ(controls->property("clears").toInt(), 1);
     delete controls;
+}
+
+// The keyboard alone walks the shop: the filter chips, the sort box and the tile grid are Tab
+// stops in reading order; arrows move between tiles with the focus ring on the one reached;
+// Enter opens the book page, Escape closes it and gives the focus back to the tile; Space on a
+// tile's favourite toggle marks the title and marks it off again.
+TEST_F(CatalogueScreens, TheShopIsWalkedWithTheKeyboard) {
+    QAccessible::setActive(true);
+    mountSignedIn();
+    openPage(3);
+    ASSERT_TRUE(waitUntil([&] { return shownIds().size() >= 6; }));
+    const auto focused = [&] { return window->activeFocusItem(); };
+    const auto named = [](QQuickItem* target) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(target);
+        return node ? node->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+
+    for (int step = 0; step < 60 && focused() != item("firstChoice"); ++step)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), item("firstChoice")) << "Tab reaches the first chip";
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), item("secondChoice"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), item("sortButton"));
+    EXPECT_EQ(named(item("sortButton")), "Saralash");
+
+    // The sort box opens its menu by Space; Down and Enter choose the next sorting.
+    press(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return shown("sortEntry_sort.name"); }));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return text("sortLabel") == "Nomi boʻyicha"; }));
+    EXPECT_EQ(focused(), item("sortButton")) << "the focus comes back to the sort box";
+
+    press(Qt::Key_Tab);
+    QList<QQuickItem*> grid = tiles();
+    ASSERT_GE(grid.size(), 6);
+    ASSERT_EQ(focused(), grid[0]) << "the grid's first tile comes after the sort box";
+    const BookEntity first = *books->getBookById(grid[0]->property("bookId").toLongLong());
+    ASSERT_FALSE(first.author.isEmpty());
+    EXPECT_EQ(named(grid[0]),
+              translate(first.title, first.lang) + ", " + translate(first.author, first.lang));
+
+    // Arrows move within the grid; the tile reached shows the ring.
+    const int columns = item("bookGrid")->property("columns").toInt();
+    ASSERT_GE(columns, 2);
+    struct Move {
+        Qt::Key key;
+        int index;
+    };
+    for (const Move& move :
+         {Move{Qt::Key_Right, 1}, Move{Qt::Key_Down, 1 + columns}, Move{Qt::Key_Left, columns},
+          Move{Qt::Key_Up, 0}, Move{Qt::Key_Right, 1}}) {
+        SCOPED_TRACE(move.index);
+        press(move.key);
+        ASSERT_EQ(focused(), tiles()[move.index]);
+        EXPECT_TRUE(child(focused(), "bookFocusRing")->isVisible());
+    }
+
+    // Enter opens the tile's book page; Escape closes it and the tile has the focus again.
+    QQuickItem* opened = focused();
+    const BookEntity record = *books->getBookById(opened->property("bookId").toLongLong());
+    press(Qt::Key_Return);
+    QObject* page = dialog("bookInfoPage");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page->property("opened").toBool(); }));
+    EXPECT_EQ(text("bookInfoTitle"), translate(record.title, record.lang));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !page->property("visible").toBool(); }));
+    EXPECT_EQ(focused(), opened);
+    EXPECT_TRUE(child(opened, "bookFocusRing")->isVisible());
+
+    // The tile's favourite toggle is the next Tab stop; Space marks the title and marks it off.
+    press(Qt::Key_Tab);
+    QQuickItem* favourite = child(opened, "favoriteButton");
+    ASSERT_EQ(focused(), favourite);
+    const qint64 id = record.id;
+    ASSERT_FALSE(books->getBookById(id)->isFavorite);
+    EXPECT_EQ(named(favourite), "Saralanganlarga qoʻshish");
+    press(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return books->getBookById(id)->isFavorite; }));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(favourite)->state().checked);
+    EXPECT_EQ(named(favourite), "Saralanganlardan olib tashlash");
+    press(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return !books->getBookById(id)->isFavorite; }));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(favourite)->state().checked);
+
+    // The grid is one Tab stop: the next Tab leaves it.
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(tiles().contains(focused()));
+    EXPECT_EQ(item("bookGrid")->property("currentIndex").toInt(), tiles().indexOf(opened));
+}
+
+// At the smallest window the sort box never sits on a filter chip, in every language.
+TEST_F(CatalogueScreens, TheSortBoxKeepsClearOfTheChipsAtTheSmallestWindow) {
+    mountSignedIn();
+    window->resize(800, 600);
+    rootItem->setSize(QSizeF(800, 600));
+    for (const char* locale : {"ru_RU", "uz_RU", "uz_UZ"}) {
+        SCOPED_TRACE(locale);
+        Localization::instance().setLocale(QString::fromLatin1(locale));
+        for (int page : {1, 3, 4}) {
+            SCOPED_TRACE(page);
+            openPage(page);
+            QQuickItem* sort = item("sortButton");
+            QQuickItem* bar = item("sortingBar");
+            ASSERT_NE(sort, nullptr);
+            const QRectF box = sort->mapRectToScene(sort->boundingRect());
+            EXPECT_LE(box.right(), bar->mapRectToScene(bar->boundingRect()).right() + 0.5);
+            for (const char* chip : {"firstChoice", "secondChoice"}) {
+                const QRectF area = item(chip)->mapRectToScene(item(chip)->boundingRect());
+                EXPECT_FALSE(box.intersects(area)) << chip;
+            }
+            EXPECT_GE(item("bookGrid")->mapToScene({0, 0}).y(), box.bottom())
+                << "the grid starts under the sort box";
+            snapshot(QStringLiteral("narrow-page%1-%2").arg(page).arg(QLatin1String(locale)));
+        }
+    }
+    Localization::instance().setLocale(QStringLiteral("uz_UZ"));
 }
 
 }  // namespace catalogue_screens_test

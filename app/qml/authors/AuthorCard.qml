@@ -3,22 +3,47 @@ import Varaqon.Common
 import Varaqon.Core
 
 // An author's photo card: the photo over a blurred, cover-filling copy of itself (a person
-// icon when there is no photo or it cannot be loaded), and the name under it.
-Rectangle {
+// icon when there is no photo or it cannot be loaded), and the name under it. A click, Enter or
+// Space opens the author's titles; it is named by the author's name.
+AppItemDelegate {
     id: card
     property string name: ""
     property string photo: ""
-    property bool current: false
+    // The card a grid's arrow keys reach: only it is a Tab stop, so the grid is one.
+    property bool current: true
+    // Set by the grid while an arrow key moves its current card: the focus that follows is the
+    // keyboard's and shows the ring.
+    property bool arrivedByKey: false
     signal opened()
 
     height: 311
     radius: 12
-    color: mouse.containsMouse || current ? Theme.hover : "transparent"
-    border.color: current ? Theme.green : Theme.divider
-    border.width: 1
-    Accessible.role: Accessible.Button
+    text: card.name
     Accessible.name: card.name
-    Accessible.onPressAction: card.opened()
+    focusPolicy: current ? Qt.StrongFocus : Qt.ClickFocus
+    // Set after the focus change that comes with a new current card has settled: set
+    // within it, the control's own focus handling leaves the former current one a Tab stop.
+    onCurrentChanged: tabStopTimer.restart()
+
+    Timer {
+        id: tabStopTimer
+        interval: 0
+        onTriggered: card.activeFocusOnTab = card.current
+    }
+
+    onClicked: card.opened()
+    onActiveFocusChanged: if (activeFocus && arrivedByKey) focusReason = Qt.TabFocusReason
+    Keys.onReturnPressed: card.clicked()
+    Keys.onEnterPressed: card.clicked()
+
+    // A thin frame around the card, over the delegate's own hover and focus drawing.
+    Rectangle {
+        anchors.fill: parent
+        radius: card.radius
+        color: "transparent"
+        border.color: Theme.divider
+        border.width: 1
+    }
 
     Item {
         id: photoArea
@@ -69,13 +94,5 @@ Rectangle {
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-    }
-
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: card.opened()
     }
 }

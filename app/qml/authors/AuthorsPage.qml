@@ -98,6 +98,8 @@ Item {
                     minimumWidth: 180
                     text: qsTr("book.retry")
                     onClicked: authorBloc.start()
+                    Keys.onReturnPressed: authorBloc.start()
+                    Keys.onEnterPressed: authorBloc.start()
                 }
             }
 
@@ -113,21 +115,23 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 model: authorBloc.authors
                 keyNavigationEnabled: true
-                activeFocusOnTab: count > 0
-                currentIndex: -1
+                highlightFollowsCurrentItem: false
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("profile.authors")
-                onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
-                Keys.onReturnPressed: grid.openCurrent()
-                Keys.onEnterPressed: grid.openCurrent()
-
-                function openCurrent() {
-                    if (grid.currentIndex >= 0 && grid.currentIndex < authorBloc.authors.length)
-                        page.openAuthor(authorBloc.authors[grid.currentIndex].authorId)
+                // True while an arrow key moves the current card, so that the card it reaches
+                // shows the keyboard's focus ring.
+                property bool movingByKey: false
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_Left || event.key === Qt.Key_Right
+                            || event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
+                        grid.movingByKey = true
+                        Qt.callLater(() => grid.movingByKey = false)
+                    }
+                    event.accepted = false
                 }
 
-                delegate: Item {
+                delegate: FocusScope {
                     id: cell
                     required property var modelData
                     required property int index
@@ -140,7 +144,10 @@ Item {
                         width: Math.min(245, grid.cellWidth - 10)
                         name: cell.modelData.authorName
                         photo: cell.modelData.photo
-                        current: grid.activeFocus && grid.currentIndex === cell.index
+                        focus: true
+                        current: cell.GridView.isCurrentItem
+                        arrivedByKey: grid.movingByKey
+                        onPressed: grid.currentIndex = cell.index
                         onOpened: page.openAuthor(cell.modelData.authorId)
                     }
                 }

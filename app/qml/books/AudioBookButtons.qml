@@ -15,38 +15,11 @@ Row {
         bookId: root.bookId
     }
 
-    Rectangle {
-        id: deleteButton
+    OutlinedButton {
         objectName: "audioDeleteButton"
         visible: root.hasTracks
-        width: Math.max(160, deleteText.implicitWidth + 40)
-        height: 52
-        radius: 8
-        color: deleteMouse.containsMouse || activeFocus ? Theme.hover : "transparent"
-        border.width: 1.5
-        border.color: Theme.green
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: deleteText.text
-        Accessible.onPressAction: root.confirmDelete()
-        Keys.onReturnPressed: root.confirmDelete()
-        Keys.onSpacePressed: root.confirmDelete()
-
-        Text {
-            id: deleteText
-            anchors.centerIn: parent
-            text: qsTr("book.delete")
-            color: Theme.green
-            font.pixelSize: 16
-            font.weight: Font.DemiBold
-        }
-        MouseArea {
-            id: deleteMouse
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.confirmDelete()
-        }
+        text: qsTr("book.delete")
+        onClicked: root.confirmDelete()
     }
 
     function confirmDelete() {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Varaqon.Common
 import Varaqon.Core
@@ -19,8 +18,13 @@ T.AbstractButton {
     background: Rectangle {
         radius: 8
         color: button.hovered || button.down ? Theme.hover : "transparent"
-        border.width: button.visualFocus ? 2.5 : 1.5
+        border.width: 1.5
         border.color: Theme.red
+
+        FocusRing {
+            shown: button.visualFocus
+            radiusOfParent: 8
+        }
     }
 
     contentItem: Item {
@@ -36,7 +40,8 @@ T.AbstractButton {
         cursorShape: Qt.PointingHandCursor
     }
 
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 600
-    ToolTip.text: button.text
+    AppToolTip {
+        text: button.text
+        visible: button.hovered
+    }
 }

@@ -25,38 +25,10 @@ Row {
         onClicked: root.read()
     }
 
-    Rectangle {
-        id: deleteButton
+    OutlinedButton {
         objectName: "deleteBookButton"
-        width: Math.max(160, deleteText.implicitWidth + 40)
-        height: 52
-        radius: 8
-        color: deleteMouse.containsMouse ? Theme.hover : "transparent"
-        border.width: activeFocus ? 2.5 : 1.5
-        border.color: Theme.green
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: deleteText.text
-        Accessible.onPressAction: root.confirmDelete()
-        Keys.onReturnPressed: root.confirmDelete()
-        Keys.onEnterPressed: root.confirmDelete()
-        Keys.onSpacePressed: root.confirmDelete()
-
-        Text {
-            id: deleteText
-            anchors.centerIn: parent
-            text: qsTr("btsheet.delete")
-            color: Theme.green
-            font.pixelSize: 16
-            font.weight: Font.DemiBold
-        }
-        MouseArea {
-            id: deleteMouse
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.confirmDelete()
-        }
+        text: qsTr("btsheet.delete")
+        onClicked: root.confirmDelete()
     }
 
     function read() {

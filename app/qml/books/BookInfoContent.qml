@@ -54,33 +54,17 @@ ColumnLayout {
             }
         }
 
-        Rectangle {
-            id: closeButton
+        IconButton {
             objectName: "bookInfoClose"
             anchors { right: parent.right; top: parent.top }
             width: 36
             height: 36
-            radius: 18
-            color: closeMouse.containsMouse || activeFocus ? Theme.hover : "transparent"
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("book.close")
-            Accessible.onPressAction: content.finished()
+            iconName: "close.svg"
+            iconSize: 20
+            toolTipText: qsTr("book.close")
+            onClicked: content.finished()
             Keys.onReturnPressed: content.finished()
-            Keys.onSpacePressed: content.finished()
-
-            SvgIcon {
-                anchors.centerIn: parent
-                name: "close.svg"
-                size: 20
-            }
-            MouseArea {
-                id: closeMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: content.finished()
-            }
+            Keys.onEnterPressed: content.finished()
         }
     }
 

@@ -106,7 +106,7 @@ Item {
                         anchors.centerIn: parent
                         text: "-" + (header.book.discountPercent || 0) + "%"
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: Theme.white
                         font.pixelSize: 13
                         font.weight: Font.Bold
                     }

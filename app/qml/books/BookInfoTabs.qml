@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Varaqon.Common
 import Varaqon.Core
 
 // The book page's two tabs, changed only by their tab bar: the converted description,
@@ -22,54 +23,18 @@ Item {
 
     implicitHeight: 400
 
-    TabBar {
+    AppTabBar {
         id: bar
         objectName: "bookInfoTabBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 44
-        background: Rectangle {
-            color: "transparent"
-            Rectangle {
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: 1
-                color: Theme.divider
-            }
-        }
 
         Repeater {
             model: [qsTr("btsheet.muq"), qsTr("btsheet.mun")]
-            TabButton {
-                id: tab
+            AppTabButton {
                 required property string modelData
                 required property int index
                 objectName: "bookInfoTab" + index
                 text: modelData
-                width: Math.max(140, implicitContentWidth + 36)
-                Accessible.role: Accessible.PageTab
-                Accessible.name: text
-                contentItem: Text {
-                    text: tab.text
-                    textFormat: Text.PlainText
-                    color: tab.checked ? Theme.green : Theme.secondaryText
-                    font.pixelSize: 16
-                    font.weight: tab.checked ? Font.DemiBold : Font.Medium
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Item {
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 6
-                        color: tab.hovered || tab.visualFocus ? Theme.hover : "transparent"
-                    }
-                    Rectangle {
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                        height: 3
-                        radius: 1.5
-                        color: Theme.green
-                        visible: tab.checked
-                    }
-                }
             }
         }
     }

@@ -6,8 +6,9 @@ import Varaqon.Core
 // The book grid: as many columns of 245-wide tiles as the width allows (at least one), 12
 // apart; each cell 349 high with prices, 320 without. Tiles are built as they scroll into
 // view, so only visible covers are decoded. With `scrolls` false the grid does not scroll and
-// its implicit height is that of its content, for nesting in a page that scrolls. Arrow keys
-// move between tiles, Enter opens one.
+// its implicit height is that of its content, for nesting in a page that scrolls. The grid is
+// one Tab stop (its current tile, then that tile's favourite toggle); arrow keys move between
+// tiles and keep the current one in view; Enter or Space opens it.
 GridView {
     id: grid
     objectName: "bookGrid"
@@ -18,6 +19,10 @@ GridView {
     readonly property int columns: Math.max(1, Math.floor(width / 257))
     readonly property int tileHeight: showPrices ? 349 : 320
 
+    // True while an arrow key moves the current tile, so that the tile it reaches shows the
+    // keyboard's focus ring.
+    property bool movingByKey: false
+
     cellWidth: Math.floor(width / columns)
     cellHeight: tileHeight + gap
     implicitHeight: scrolls ? 400 : contentHeight
@@ -26,29 +31,26 @@ GridView {
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: cellHeight
     reuseItems: true
-    currentIndex: -1
     keyNavigationEnabled: true
-    activeFocusOnTab: count > 0
     highlightFollowsCurrentItem: false
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
     Accessible.role: Accessible.List
     Accessible.name: qsTr("nav.books")
 
-    onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
-    Keys.onReturnPressed: openCurrent()
-    Keys.onEnterPressed: openCurrent()
-    Keys.onSpacePressed: openCurrent()
-
-    function openCurrent() {
-        const cell = grid.currentItem as BookCell
-        if (cell !== null)
-            cell.open()
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Left || event.key === Qt.Key_Right
+                || event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
+            grid.movingByKey = true
+            Qt.callLater(() => grid.movingByKey = false)
+        }
+        event.accepted = false
     }
 
     delegate: BookCell {}
 
-    component BookCell: Item {
+    // The tile has the focus within its cell, so that the grid's current cell passes it on.
+    component BookCell: FocusScope {
         id: cell
         required property int index
         required property var bookId
@@ -63,8 +65,6 @@ GridView {
         required property bool purchased
         required property bool isFavorite
 
-        function open() { BookPageRouter.open(cell.bookId) }
-
         width: grid.cellWidth
         height: grid.cellHeight
 
@@ -73,6 +73,7 @@ GridView {
             anchors { left: parent.left; top: parent.top }
             width: grid.cellWidth - grid.gap
             height: grid.tileHeight
+            focus: true
             bookId: cell.bookId
             title: cell.title
             author: cell.author
@@ -85,10 +86,12 @@ GridView {
             discountPercent: cell.discountPercent
             purchased: cell.purchased
             isFavorite: cell.isFavorite
-            highlighted: grid.activeFocus && grid.currentIndex === cell.index
+            current: cell.GridView.isCurrentItem
+            arrivedByKey: grid.movingByKey
+            onPressed: grid.currentIndex = cell.index
             onOpened: {
                 grid.currentIndex = cell.index
-                cell.open()
+                BookPageRouter.open(cell.bookId)
             }
         }
     }

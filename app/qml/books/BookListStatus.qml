@@ -76,6 +76,8 @@ Item {
             minimumWidth: 180
             text: qsTr("book.retry")
             onClicked: status.retry()
+            Keys.onReturnPressed: status.retry()
+            Keys.onEnterPressed: status.retry()
         }
     }
 }

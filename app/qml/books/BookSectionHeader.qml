@@ -46,32 +46,20 @@ Column {
             value: clearButton.visible ? clearButton.width + 8 : 0
         }
 
-        Rectangle {
+        IconButton {
             id: clearButton
             objectName: "bookSectionClear"
             visible: input.text.length > 0
             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
             width: 28
             height: 28
-            radius: 14
-            color: clearMouse.containsMouse ? Theme.hover : "transparent"
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("audio.clear_search")
-            Accessible.onPressAction: header.clear()
-
-            SvgIcon {
-                anchors.centerIn: parent
-                name: "clear.svg"
-                size: 20
-                color: Theme.green
-            }
-            MouseArea {
-                id: clearMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: header.clear()
-            }
+            iconName: "clear.svg"
+            iconSize: 20
+            iconColor: Theme.green
+            toolTipText: qsTr("audio.clear_search")
+            onClicked: header.clear()
+            Keys.onReturnPressed: header.clear()
+            Keys.onEnterPressed: header.clear()
         }
     }
 

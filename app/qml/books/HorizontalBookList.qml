@@ -1,13 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Varaqon.Common
 import Varaqon.Core
 
 // A titled row of tiles with prices: as many equal slots as the width allows (260 each);
 // while the list is empty every slot shows the loading placeholder. Under the row, on the
-// right, "all" with an arrow runs the row's show-all action. The tiles are made once the window
-// has drawn a frame since the row was made: rows below the first screen of a page do not hold
-// up that page's first frame.
+// right, "all" with an arrow runs the row's show-all action. The row is one Tab stop (its
+// current tile); Left and Right move between its tiles. The tiles are made once the window has
+// drawn a frame since the row was made: rows below the first screen of a page do not hold up
+// that page's first frame.
 Column {
     id: row
     property string title: ""
@@ -54,34 +54,67 @@ Column {
         elide: Text.ElideRight
     }
 
-    Row {
-        id: tiles
+    Item {
         width: parent.width
         height: 355
         readonly property real slotWidth: width / row.slots
 
-        Repeater {
-            model: row.tilesMade ? row.slots : 0
-            Item {
+        Row {
+            visible: row.count === 0
+            Repeater {
+                model: row.tilesMade ? row.slots : 0
+                Item {
+                    width: tiles.slotWidth
+                    height: tiles.height
+                    LoadingBookTile {
+                        width: parent.width - 15
+                        height: 349
+                    }
+                }
+            }
+        }
+
+        ListView {
+            id: tiles
+            objectName: "horizontalBookListTiles"
+            // True while an arrow key moves the current tile, so that the tile it reaches shows
+            // the keyboard's focus ring.
+            property bool movingByKey: false
+            readonly property real slotWidth: width / row.slots
+
+            anchors.fill: parent
+            orientation: ListView.Horizontal
+            interactive: false
+            keyNavigationEnabled: true
+            highlightFollowsCurrentItem: false
+            model: row.tilesMade ? Math.min(row.slots, row.count) : 0
+            Accessible.role: Accessible.List
+            Accessible.name: row.title
+
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_Left || event.key === Qt.Key_Right) {
+                    tiles.movingByKey = true
+                    Qt.callLater(() => tiles.movingByKey = false)
+                }
+                event.accepted = false
+            }
+
+            delegate: FocusScope {
                 id: slot
                 required property int index
                 width: tiles.slotWidth
                 height: tiles.height
-
-                LoadingBookTile {
-                    visible: row.count === 0
-                    width: slot.width - 15
-                    height: 349
-                }
 
                 BookTile {
                     id: tile
                     readonly property var book: row.revision >= 0 && slot.index < row.count
                                                 ? row.books.get(slot.index) : null
                     readonly property var fields: book ?? ({})
+                    objectName: "rowTile_" + tile.bookId
                     visible: book !== null
                     width: slot.width - 15
                     height: 349
+                    focus: true
                     showPrices: true
                     bookId: fields.bookId ?? -1
                     title: fields.title ?? ""
@@ -94,6 +127,9 @@ Column {
                     discountPercent: fields.discountPercent ?? 0
                     purchased: fields.purchased ?? false
                     isFavorite: fields.isFavorite ?? false
+                    current: slot.ListView.isCurrentItem
+                    arrivedByKey: tiles.movingByKey
+                    onPressed: tiles.currentIndex = slot.index
                     onOpened: BookPageRouter.open(tile.bookId)
                 }
             }
@@ -104,47 +140,11 @@ Column {
         width: parent.width
         height: 40
 
-        Rectangle {
-            id: allButton
+        ForwardTextButton {
             objectName: "horizontalBookListAll"
             anchors.right: parent.right
-            width: allRow.implicitWidth + 24
-            height: 40
-            radius: 8
-            color: allMouse.containsMouse || activeFocus ? Theme.hover : "transparent"
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: allText.text
-            Accessible.onPressAction: row.showAll()
-            Keys.onReturnPressed: row.showAll()
-            Keys.onSpacePressed: row.showAll()
-
-            Row {
-                id: allRow
-                anchors.centerIn: parent
-                spacing: 6
-                Text {
-                    id: allText
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("shop.all")
-                    color: Theme.green
-                    font.pixelSize: 16
-                    font.weight: Font.DemiBold
-                }
-                SvgIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "arrow-right.svg"
-                    size: 18
-                    color: Theme.green
-                }
-            }
-            MouseArea {
-                id: allMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: row.showAll()
-            }
+            text: qsTr("shop.all")
+            onActivated: row.showAll()
         }
     }
 }

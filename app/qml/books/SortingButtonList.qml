@@ -1,13 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Varaqon.Common
 import Varaqon.Core
 
-// The filter and sort bar: two choice buttons, then the sort menu button (245 wide). In the
-// library mode the choices are "all" and "only downloaded", in the media mode "books" and
-// "audiobooks". The menu lists date, name and price; the current one carries the sort icon,
-// upside down while ascending.
+// The filter and sort bar: two filter chips, then the sort box (245 wide) on the right, or
+// under the chips where the width leaves no room beside them. In the library mode the chips
+// are "all" and "only downloaded", in the media mode "books" and "audiobooks". The sort box
+// opens a menu of date, name and price; the current one carries the sort icon, upside down
+// while ascending. Each chip and the sort box are Tab stops.
 Item {
     id: bar
     objectName: "sortingBar"
@@ -23,207 +24,167 @@ Item {
 
     // Between the bar and the list under it.
     readonly property int gap: 32
+    readonly property int sortWidth: 245
+    // The sort box goes under the chips when it would touch them.
+    readonly property bool wrapped: bar.showSorting && chips.implicitWidth + 16 + sortWidth > bar.width
 
-    readonly property var sortings: [
-        { value: SortingType.SortingType.byDate, key: "sort.time" },
-        { value: SortingType.SortingType.byName, key: "sort.name" },
-        { value: SortingType.SortingType.byPrice, key: "sort.priced" }
-    ]
-
-    function labelOf(value) {
-        for (const sorting of sortings) {
-            if (sorting.value === value)
-                return qsTr(sorting.key)
+    function labelOf(value: int): string {
+        switch (value) {
+        case SortingType.SortingType.byDate: return qsTr("sort.time")
+        case SortingType.SortingType.byName: return qsTr("sort.name")
+        case SortingType.SortingType.byPrice: return qsTr("sort.priced")
         }
         return qsTr("book.sort")
     }
 
-    implicitHeight: 46
-    implicitWidth: row.implicitWidth
+    implicitHeight: wrapped ? 46 * 2 + 12 : 46
+    implicitWidth: chips.implicitWidth
 
     Row {
-        id: row
+        id: chips
         spacing: 12
 
-        ChoiceButton {
+        FilterChip {
             objectName: "firstChoice"
-            selected: bar.firstSelected
-            label: bar.libraryMode ? qsTr("shop.all") : qsTr("nav.books")
-            icon: bar.libraryMode ? "grid.svg" : "book.svg"
+            chosen: bar.firstSelected
+            text: bar.libraryMode ? qsTr("shop.all") : qsTr("nav.books")
+            iconName: bar.libraryMode ? "grid.svg" : "book.svg"
             maxLabelWidth: 220
-            onChanged: (selected) => bar.firstPressed(selected)
+            onClicked: bar.firstPressed(!bar.firstSelected)
         }
 
-        ChoiceButton {
+        FilterChip {
             objectName: "secondChoice"
-            selected: bar.secondSelected
-            label: bar.libraryMode ? qsTr("book.only_downloaded") : qsTr("nav.audios")
-            icon: bar.libraryMode ? "download.svg" : "headphones.svg"
+            chosen: bar.secondSelected
+            text: bar.libraryMode ? qsTr("book.only_downloaded") : qsTr("nav.audios")
+            iconName: bar.libraryMode ? "download.svg" : "headphones.svg"
             maxLabelWidth: 240
-            onChanged: (selected) => bar.secondPressed(selected)
+            onClicked: bar.secondPressed(!bar.secondSelected)
         }
     }
 
-    Rectangle {
+    T.Button {
         id: sortButton
         objectName: "sortButton"
         visible: bar.showSorting
-        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-        width: 245
+        x: bar.wrapped ? 0 : bar.width - width
+        y: bar.wrapped ? 46 + 12 : 0
+        width: Math.min(bar.sortWidth, bar.width)
         height: 46
-        radius: 10
-        color: sortMouse.containsMouse || menu.visible ? Theme.hover : "transparent"
-        border.width: activeFocus ? 2 : 1
-        border.color: activeFocus ? Theme.green : Theme.chipBorder
-        activeFocusOnTab: true
-
+        leftPadding: 14
+        rightPadding: 14
+        hoverEnabled: true
+        focusPolicy: Qt.StrongFocus
+        text: bar.labelOf(bar.sortingType)
         Accessible.role: Accessible.ComboBox
         Accessible.name: qsTr("book.sort")
-        Accessible.description: label.text
-        Accessible.onPressAction: menu.open()
-        Keys.onReturnPressed: menu.open()
-        Keys.onEnterPressed: menu.open()
-        Keys.onSpacePressed: menu.open()
+        Accessible.description: text
 
-        SvgIcon {
-            id: sortIcon
-            anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
-            name: "sort.svg"
-            size: 18
-            color: Theme.chipText
-        }
+        onClicked: menu.visible ? menu.close() : menu.open()
+        Keys.onReturnPressed: sortButton.clicked()
+        Keys.onEnterPressed: sortButton.clicked()
 
-        Text {
-            id: label
-            objectName: "sortLabel"
-            anchors {
-                left: sortIcon.right; leftMargin: 10; right: arrow.left; rightMargin: 8
-                verticalCenter: parent.verticalCenter
+        // A child rather than the content item, which cannot hold ids.
+        Item {
+            anchors { fill: parent; leftMargin: sortButton.leftPadding; rightMargin: sortButton.rightPadding }
+
+            SvgIcon {
+                id: sortIcon
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                name: "sort.svg"
+                size: 18
+                color: Theme.chipText
             }
-            text: bar.labelOf(bar.sortingType)
-            textFormat: Text.PlainText
-            color: Theme.chipText
-            font.pixelSize: 15
-            font.weight: Font.Medium
-            elide: Text.ElideRight
+
+            Text {
+                objectName: "sortLabel"
+                anchors {
+                    left: sortIcon.right; leftMargin: 10; right: arrow.left; rightMargin: 8
+                    verticalCenter: parent.verticalCenter
+                }
+                text: sortButton.text
+                textFormat: Text.PlainText
+                color: Theme.chipText
+                font.pixelSize: 15
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+            }
+
+            SvgIcon {
+                id: arrow
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                name: "chevron-down.svg"
+                size: 16
+                color: Theme.chipText
+                rotation: menu.visible ? 180 : 0
+                Behavior on rotation { NumberAnimation { duration: 150 } }
+            }
         }
 
-        SvgIcon {
-            id: arrow
-            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-            name: "chevron-down.svg"
-            size: 16
-            color: Theme.chipText
-            rotation: menu.visible ? 180 : 0
-            Behavior on rotation { NumberAnimation { duration: 150 } }
+        background: Rectangle {
+            radius: 10
+            color: sortButton.down ? Theme.pressed
+                                   : sortButton.hovered || menu.visible ? Theme.hover : "transparent"
+            border.width: 1
+            border.color: Theme.chipBorder
+
+            FocusRing {
+                shown: sortButton.visualFocus
+                radiusOfParent: 10
+            }
         }
 
-        MouseArea {
-            id: sortMouse
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: menu.visible ? menu.close() : menu.open()
+        AppToolTip {
+            text: qsTr("book.sort")
+            visible: sortButton.hovered && !menu.visible
         }
 
-        ToolTip.visible: sortMouse.containsMouse && !menu.visible
-        ToolTip.delay: 600
-        ToolTip.text: qsTr("book.sort")
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
 
-        Popup {
+        AppMenu {
             id: menu
             objectName: "sortMenu"
             y: sortButton.height + 6
             width: sortButton.width
-            padding: 6
-            focus: true
-            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
 
-            background: Rectangle {
-                radius: 10
-                color: Theme.panel
-                border.width: 1
-                border.color: Theme.divider
+            onAboutToShow: {
+                const entries = [byDate, byName, byPrice]
+                menu.currentIndex = Math.max(0, entries.findIndex(e => e.value === bar.sortingType))
             }
 
-            onOpened: entries.currentIndex = Math.max(0, bar.sortings.findIndex(s => s.value === bar.sortingType))
+            SortEntry { id: byDate; value: SortingType.SortingType.byDate; key: "sort.time" }
+            SortEntry { id: byName; value: SortingType.SortingType.byName; key: "sort.name" }
+            SortEntry { id: byPrice; value: SortingType.SortingType.byPrice; key: "sort.priced" }
+        }
+    }
 
-            ListView {
-                id: entries
-                width: menu.availableWidth
-                implicitHeight: contentHeight
-                interactive: false
-                focus: true
-                keyNavigationEnabled: true
-                model: bar.sortings
-                Keys.onReturnPressed: entries.choose(currentIndex)
-                Keys.onEnterPressed: entries.choose(currentIndex)
-                Keys.onSpacePressed: entries.choose(currentIndex)
+    // One sorting of the menu, checked while it is the current one; choosing it again turns
+    // its direction.
+    component SortEntry: AppMenuItem {
+        id: entry
+        property int value: -1
+        property string key: ""
 
-                function choose(row) {
-                    menu.close()
-                    bar.sortChosen(bar.sortings[row].value)
-                    sortButton.forceActiveFocus()
-                }
+        objectName: "sortEntry_" + key
+        text: qsTr(key)
+        checkable: true
+        checked: bar.sortingType === value
 
-                delegate: Column {
-                    id: entry
-                    required property var modelData
-                    required property int index
-                    readonly property bool current: modelData.value === bar.sortingType
-                    width: ListView.view.width
+        onTriggered: {
+            checked = Qt.binding(() => bar.sortingType === entry.value)
+            bar.sortChosen(entry.value)
+            sortButton.forceActiveFocus()
+        }
 
-                    Rectangle {
-                        width: parent.width
-                        height: 1
-                        color: Theme.divider
-                        visible: entry.index > 0
-                    }
-
-                    Rectangle {
-                        objectName: "sortEntry_" + entry.modelData.key
-                        width: parent.width
-                        height: 42
-                        radius: 6
-                        color: entryMouse.containsMouse || (entries.activeFocus && entries.currentIndex === entry.index)
-                               ? Theme.hover : "transparent"
-
-                        Accessible.role: Accessible.MenuItem
-                        Accessible.name: entryText.text
-                        Accessible.checkable: true
-                        Accessible.checked: entry.current
-                        Accessible.onPressAction: entries.choose(entry.index)
-
-                        Text {
-                            id: entryText
-                            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-                            text: qsTr(entry.modelData.key)
-                            textFormat: Text.PlainText
-                            color: entry.current ? Theme.green : Theme.text
-                            font.pixelSize: 15
-                            font.weight: entry.current ? Font.DemiBold : Font.Normal
-                        }
-
-                        SvgIcon {
-                            objectName: "sortDirection"
-                            visible: entry.current
-                            anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-                            name: "sort.svg"
-                            size: 18
-                            color: Theme.green
-                            rotation: bar.isAscending ? 180 : 0
-                        }
-
-                        MouseArea {
-                            id: entryMouse
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: entries.choose(entry.index)
-                        }
-                    }
-                }
-            }
+        indicator: SvgIcon {
+            objectName: "sortDirection"
+            x: entry.width - width - 10
+            y: (entry.height - height) / 2
+            visible: entry.checked
+            name: "sort.svg"
+            size: 18
+            color: Theme.green
+            rotation: bar.isAscending ? 180 : 0
         }
     }
 }

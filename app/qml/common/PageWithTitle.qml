@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Varaqon.Core
 
 // The card every page sits on. With a title: either a back button made of an arrow and the
@@ -41,23 +42,34 @@ Rectangle {
             height: page.title.length > 0 ? 40 : 0
             visible: page.title.length > 0
 
-            Item {
+            T.Button {
                 id: backButton
                 objectName: "pageBackButton"
                 visible: page.back
                 height: parent.height
-                width: Math.min(parent.width, backRow.implicitWidth + 12)
+                width: Math.min(parent.width, implicitContentWidth + 12)
+                padding: 0
+                hoverEnabled: true
+                focusPolicy: Qt.StrongFocus
+                text: page.title
+                Accessible.name: qsTr("reg.back") + ": " + page.title
 
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.leftMargin: -6
+                onClicked: page.goBack()
+                Keys.onReturnPressed: backButton.clicked()
+                Keys.onEnterPressed: backButton.clicked()
+
+                background: Rectangle {
+                    anchors { fill: parent; leftMargin: -6 }
                     radius: 8
-                    color: backMouse.containsMouse ? Theme.hover : "transparent"
+                    color: backButton.down ? Theme.pressed : backButton.hovered ? Theme.hover : "transparent"
+
+                    FocusRing {
+                        shown: backButton.visualFocus
+                        radiusOfParent: 8
+                    }
                 }
 
-                Row {
-                    id: backRow
-                    anchors.verticalCenter: parent.verticalCenter
+                contentItem: Row {
                     spacing: 10
                     SvgIcon {
                         anchors.verticalCenter: parent.verticalCenter
@@ -76,13 +88,7 @@ Rectangle {
                     }
                 }
 
-                MouseArea {
-                    id: backMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: page.goBack()
-                }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
 
             Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Varaqon.Core
 
 // A centred row of a text and a text button ("No account yet?  Register").
@@ -24,32 +25,40 @@ Item {
             font.pixelSize: 15
         }
 
-        Item {
+        T.Button {
+            id: button
             anchors.verticalCenter: parent.verticalCenter
-            width: buttonText.implicitWidth + 16
-            height: 36
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+            implicitHeight: 36
+            leftPadding: 8
+            rightPadding: 8
+            hoverEnabled: true
+            focusPolicy: Qt.StrongFocus
+            text: root.buttonLabel
 
-            Rectangle {
-                anchors.fill: parent
+            onClicked: root.clicked()
+            Keys.onReturnPressed: button.clicked()
+            Keys.onEnterPressed: button.clicked()
+
+            background: Rectangle {
                 radius: 8
-                color: mouse.containsMouse ? Theme.hover : "transparent"
+                color: button.down ? Theme.pressed : button.hovered ? Theme.hover : "transparent"
+
+                FocusRing {
+                    shown: button.visualFocus
+                    radiusOfParent: 8
+                }
             }
-            Text {
-                id: buttonText
-                anchors.centerIn: parent
-                text: root.buttonLabel
+            contentItem: Text {
+                text: button.text
                 textFormat: Text.PlainText
                 color: Theme.green
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
+                verticalAlignment: Text.AlignVCenter
             }
-            MouseArea {
-                id: mouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: root.clicked()
-            }
+
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
     }
 }

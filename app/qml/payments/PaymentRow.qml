@@ -1,23 +1,41 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Varaqon.Common
 import Varaqon.Core
 
 // One order of the history: the payment service's icon in a small light box, the
-// transaction id, the date and the amount paid. Pressing it opens the order's details.
-Rectangle {
+// transaction id, the date and the amount paid. A click, Enter or Space opens the order's
+// details.
+AppItemDelegate {
     id: row
     property var order: ({})
-    property bool highlighted: false
+    // The row a list's arrow keys reach: only it is a Tab stop, so the list is one.
+    property bool current: true
+    // Set by the list while an arrow key moves its current row: the focus that follows is the
+    // keyboard's and shows the ring.
+    property bool arrivedByKey: false
     signal opened()
 
     height: 64
     radius: 8
-    color: mouse.containsMouse || highlighted ? Theme.hover : "transparent"
+    focusPolicy: current ? Qt.StrongFocus : Qt.ClickFocus
+    // Set after the focus change that comes with a new current row has settled: set
+    // within it, the control's own focus handling leaves the former current one a Tab stop.
+    onCurrentChanged: tabStopTimer.restart()
 
-    Accessible.role: Accessible.Button
-    Accessible.name: (order.transactionId || "") + ", " + (order.entered || "") + ", "
-                     + (order.transactionAmount || "") + " " + qsTr("btsheet.sum")
-    Accessible.onPressAction: row.opened()
+    Timer {
+        id: tabStopTimer
+        interval: 0
+        onTriggered: row.activeFocusOnTab = row.current
+    }
+    text: (order.transactionId || "") + ", " + (order.entered || "") + ", "
+          + (order.transactionAmount || "") + " " + qsTr("btsheet.sum")
+    Accessible.name: text
+
+    onClicked: row.opened()
+    onActiveFocusChanged: if (activeFocus && arrivedByKey) focusReason = Qt.TabFocusReason
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
 
     Item {
         width: row.width / 4
@@ -28,7 +46,7 @@ Rectangle {
             width: 52
             height: 32
             radius: 6
-            color: "#F1F2F4"
+            color: Theme.logoBox
             Image {
                 objectName: "paymentIcon"
                 anchors.centerIn: parent
@@ -60,13 +78,5 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
-    }
-
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: row.opened()
     }
 }

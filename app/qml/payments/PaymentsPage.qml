@@ -54,13 +54,19 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         model: payments.payments
         keyNavigationEnabled: true
-        activeFocusOnTab: count > 0
-        currentIndex: -1
+        highlightFollowsCurrentItem: false
         Accessible.role: Accessible.List
         Accessible.name: qsTr("profile.payments")
-        onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
-        Keys.onReturnPressed: page.openCurrent()
-        Keys.onSpacePressed: page.openCurrent()
+        // True while an arrow key moves the current row, so that the row it reaches shows the
+        // keyboard's focus ring.
+        property bool movingByKey: false
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
+                list.movingByKey = true
+                Qt.callLater(() => list.movingByKey = false)
+            }
+            event.accepted = false
+        }
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
         delegate: PaymentEntry {}
@@ -108,17 +114,13 @@ Rectangle {
             minimumWidth: 180
             text: qsTr("book.retry")
             onClicked: payments.start()
+            Keys.onReturnPressed: payments.start()
+            Keys.onEnterPressed: payments.start()
         }
     }
 
-    function openCurrent() {
-        const entry = list.currentItem as PaymentEntry
-        if (entry !== null)
-            entry.open()
-    }
-
     // One order of the list, with a divider above every order but the first.
-    component PaymentEntry: Item {
+    component PaymentEntry: FocusScope {
         id: entry
         required property var modelData
         required property int index
@@ -137,7 +139,10 @@ Rectangle {
             objectName: "paymentRow"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             order: entry.modelData
-            highlighted: list.activeFocus && list.currentIndex === entry.index
+            focus: true
+            current: entry.ListView.isCurrentItem
+            arrivedByKey: list.movingByKey
+            onPressed: list.currentIndex = entry.index
             onOpened: {
                 list.currentIndex = entry.index
                 entry.open()

@@ -1,28 +1,25 @@
 import QtQuick
+import QtQuick.Templates as T
 import Varaqon.Common
 import Varaqon.Core
 
-// A green text button with a forward arrow; Enter or Space activates it from the keyboard.
-Rectangle {
+// A green text button with a forward arrow ("all", "read on"); Enter or Space activates it.
+T.Button {
     id: button
-    property string text: ""
     signal activated()
 
-    implicitWidth: row.implicitWidth + 24
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 40
-    radius: 8
-    color: mouse.containsMouse || activeFocus ? Theme.hover : "transparent"
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: button.text
-    Accessible.onPressAction: button.activated()
-    Keys.onReturnPressed: button.activated()
-    Keys.onEnterPressed: button.activated()
-    Keys.onSpacePressed: button.activated()
+    leftPadding: 12
+    rightPadding: 12
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
 
-    Row {
-        id: row
-        anchors.centerIn: parent
+    onClicked: button.activated()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    contentItem: Row {
         spacing: 6
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -40,11 +37,15 @@ Rectangle {
         }
     }
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.activated()
+    background: Rectangle {
+        radius: 8
+        color: button.down ? Theme.pressed : button.hovered ? Theme.hover : "transparent"
+
+        FocusRing {
+            shown: button.visualFocus
+            radiusOfParent: 8
+        }
     }
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -82,23 +82,21 @@ PageWithTitle {
                         Repeater {
                             model: stage.modelData.books
 
-                            Rectangle {
+                            AppItemDelegate {
                                 id: entry
                                 required property var modelData
                                 required property int index
                                 objectName: "readingEntry" + modelData.bookId
                                 width: stageColumn.width
                                 height: 48
-                                color: entryMouse.containsMouse || activeFocus ? Theme.hover : "transparent"
-                                activeFocusOnTab: true
-                                Accessible.role: Accessible.Button
-                                Accessible.name: entry.modelData.title
+                                radius: 0
+                                text: entry.modelData.title
                                 Accessible.checkable: true
                                 Accessible.checked: entry.modelData.read
-                                Accessible.onPressAction: page.open(entry.modelData)
-                                Keys.onReturnPressed: page.open(entry.modelData)
-                                Keys.onEnterPressed: page.open(entry.modelData)
-                                Keys.onSpacePressed: page.open(entry.modelData)
+
+                                onClicked: page.open(entry.modelData)
+                                Keys.onReturnPressed: entry.clicked()
+                                Keys.onEnterPressed: entry.clicked()
 
                                 Rectangle {
                                     anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -131,15 +129,8 @@ PageWithTitle {
                                         visible: entry.modelData.read
                                         name: "check.svg"
                                         size: 14
-                                        color: "white"
+                                        color: Theme.onGreen
                                     }
-                                }
-                                MouseArea {
-                                    id: entryMouse
-                                    anchors.fill: parent
-                                    hoverEnabled: true
-                                    cursorShape: Qt.PointingHandCursor
-                                    onClicked: page.open(entry.modelData)
                                 }
                             }
                         }

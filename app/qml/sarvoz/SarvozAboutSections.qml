@@ -36,34 +36,21 @@ Rectangle {
 
     Component {
         id: clearButton
-        Item {
+        IconButton {
             id: clear
             objectName: "sarvozAboutClear"
             width: 32
             height: 32
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("sarvoz.clear_search")
-            Accessible.onPressAction: clear.clearSearch()
-            Keys.onReturnPressed: clear.clearSearch()
-            Keys.onSpacePressed: clear.clearSearch()
-
+            iconName: "close.svg"
+            iconSize: 18
+            toolTipText: qsTr("sarvoz.clear_search")
             // The search field's text holder is shared with the header's field.
-            function clearSearch() {
+            onClicked: {
                 SearchText.clear()
                 SarvozBloc.search("")
             }
-            SvgIcon {
-                anchors.centerIn: parent
-                name: "close.svg"
-                size: 18
-                color: clear.activeFocus ? Theme.green : Theme.icon
-            }
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: clear.clearSearch()
-            }
+            Keys.onReturnPressed: clear.clicked()
+            Keys.onEnterPressed: clear.clicked()
         }
     }
 
@@ -87,7 +74,7 @@ Rectangle {
                 objectName: "sarvozBackToHome"
                 width: entries.width
                 text: qsTr("sarvoz.backToHome")
-                icon: "arrow-left.svg"
+                iconName: "arrow-left.svg"
                 selected: true
                 onActivated: panel.backToHome()
             }
@@ -109,52 +96,43 @@ Rectangle {
         }
     }
 
-    component SectionEntry: Rectangle {
+    component SectionEntry: AppItemDelegate {
         id: entry
-        property string text: ""
-        property string icon: ""
-        property bool selected: false
+        property string iconName: ""
         signal activated()
 
         height: Math.max(52, label.implicitHeight + 24)
-        radius: 8
-        color: selected || entryMouse.containsMouse || activeFocus ? Theme.hover : "transparent"
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: entry.text
-        Accessible.onPressAction: entry.activated()
-        Keys.onReturnPressed: entry.activated()
-        Keys.onEnterPressed: entry.activated()
-        Keys.onSpacePressed: entry.activated()
+        selectedColor: Theme.hover
 
-        Row {
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 16; rightMargin: 16 }
-            spacing: 12
-            SvgIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: entry.icon.length > 0
-                name: entry.icon
-                size: 22
-                color: entry.selected ? Theme.green : Theme.icon
-            }
-            Text {
-                id: label
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - (entry.icon.length > 0 ? 34 : 0)
-                text: entry.text
-                textFormat: Text.PlainText
-                color: entry.selected ? Theme.green : Theme.text
-                font.pixelSize: 16
-                font.weight: entry.selected ? Font.DemiBold : Font.Normal
-                wrapMode: Text.WordWrap
-            }
-        }
-        MouseArea {
-            id: entryMouse
+        onClicked: entry.activated()
+        Keys.onReturnPressed: entry.clicked()
+        Keys.onEnterPressed: entry.clicked()
+
+        // A child rather than the content item, which cannot hold ids.
+        Item {
             anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: entry.activated()
+            Row {
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 16; rightMargin: 16 }
+                spacing: 12
+                SvgIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: entry.iconName.length > 0
+                    name: entry.iconName
+                    size: 22
+                    color: entry.selected ? Theme.green : Theme.icon
+                }
+                Text {
+                    id: label
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - (entry.iconName.length > 0 ? 34 : 0)
+                    text: entry.text
+                    textFormat: Text.PlainText
+                    color: entry.selected ? Theme.green : Theme.text
+                    font.pixelSize: 16
+                    font.weight: entry.selected ? Font.DemiBold : Font.Normal
+                    wrapMode: Text.WordWrap
+                }
+            }
         }
     }
 }

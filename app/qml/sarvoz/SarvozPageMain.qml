@@ -109,52 +109,50 @@ PageWithTitle {
                 }
             }
 
-            Rectangle {
+            AppItemDelegate {
                 id: readingCard
                 objectName: "readingSystemCard"
                 width: parent.width
                 height: 72
                 radius: 12
-                color: cardMouse.containsMouse || activeFocus ? Theme.hover : "transparent"
-                border.color: activeFocus ? Theme.green : Theme.divider
-                border.width: 1
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("sarvoz.reading_system")
-                Accessible.onPressAction: page.showView(SarvozPageEnum.SarvozPageEnum.readingSystem)
-                Keys.onReturnPressed: page.showView(SarvozPageEnum.SarvozPageEnum.readingSystem)
-                Keys.onEnterPressed: page.showView(SarvozPageEnum.SarvozPageEnum.readingSystem)
-                Keys.onSpacePressed: page.showView(SarvozPageEnum.SarvozPageEnum.readingSystem)
+                text: qsTr("sarvoz.reading_system")
 
-                Row {
-                    anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-                    spacing: 16
+                onClicked: page.showView(SarvozPageEnum.SarvozPageEnum.readingSystem)
+                Keys.onReturnPressed: readingCard.clicked()
+                Keys.onEnterPressed: readingCard.clicked()
+
+                contentItem: Item {
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: readingCard.radius
+                        color: "transparent"
+                        border.color: Theme.divider
+                        border.width: 1
+                    }
+                    Row {
+                        anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
+                        spacing: 16
+                        SvgIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "read_list.svg"
+                            size: 32
+                            color: Theme.green
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: readingCard.text
+                            textFormat: Text.PlainText
+                            color: Theme.green
+                            font.pixelSize: 20
+                            font.weight: Font.DemiBold
+                        }
+                    }
                     SvgIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "read_list.svg"
-                        size: 32
+                        anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                        name: "arrow-right.svg"
+                        size: 24
                         color: Theme.green
                     }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("sarvoz.reading_system")
-                        color: Theme.green
-                        font.pixelSize: 20
-                        font.weight: Font.DemiBold
-                    }
-                }
-                SvgIcon {
-                    anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
-                    name: "arrow-right.svg"
-                    size: 24
-                    color: Theme.green
-                }
-                MouseArea {
-                    id: cardMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: page.showView(SarvozPageEnum.SarvozPageEnum.readingSystem)
                 }
             }
 

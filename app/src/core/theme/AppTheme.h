@@ -76,6 +76,11 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor selection READ selection NOTIFY colorsChanged)
     Q_PROPERTY(QColor errorText READ errorText NOTIFY colorsChanged)
     Q_PROPERTY(QColor linkText READ linkText NOTIFY colorsChanged)
+    // Catalogue: the round button over a book cover, the label of a tab that is not chosen,
+    // the light box a payment service's logo is drawn on (the logos are made for a light box).
+    Q_PROPERTY(QColor coverButton READ coverButton NOTIFY colorsChanged)
+    Q_PROPERTY(QColor inactiveTab READ inactiveTab NOTIFY colorsChanged)
+    Q_PROPERTY(QColor logoBox READ logoBox CONSTANT)
 
 public:
     // The instance the application root gives the screens of `engine`.
@@ -139,6 +144,10 @@ public:
     QColor selection() const { return mix(0x5900A652, 0x7300A652); }
     QColor errorText() const { return mix(0xFFD01F2A, 0xFFFF8A8F); }
     QColor linkText() const { return mix(0xFF007A3D, 0xFF4CD08A); }
+    // Catalogue.
+    QColor coverButton() const { return mix(0xE6FFFFFF, 0xE62D3130); }
+    QColor inactiveTab() const { return mix(0xFF666666, 0xFF9EA3A2); }
+    static QColor logoBox() { return QColor(0xF1, 0xF2, 0xF4); }
 
 signals:
     void nightChanged();
