@@ -20,6 +20,7 @@ T.Button {
     leftPadding: 18
     rightPadding: 18
     hoverEnabled: true
+    Accessible.name: text
     focusPolicy: Qt.StrongFocus
     checkable: true
     checked: chosen

@@ -13,6 +13,7 @@ T.Button {
     leftPadding: 20
     rightPadding: 20
     hoverEnabled: true
+    Accessible.name: text
     focusPolicy: Qt.StrongFocus
 
     Keys.onReturnPressed: button.clicked()

@@ -13,6 +13,7 @@ T.Button {
     leftPadding: 12
     rightPadding: 12
     hoverEnabled: true
+    Accessible.name: text
     focusPolicy: Qt.StrongFocus
 
     onClicked: button.activated()
