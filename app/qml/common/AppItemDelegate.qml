@@ -22,6 +22,7 @@ T.ItemDelegate {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
 
+    Accessible.name: text
     Accessible.selectable: true
     Accessible.selected: selected
 
