@@ -18,6 +18,13 @@ AppMenu {
     // A press on the switch itself closes the menu through the switch.
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
 
+    property string chosenLocale: ""
+    Timer {
+        id: chooseAfterClick
+        interval: 0
+        onTriggered: LanguageSwitch.choose(menu.chosenLocale)
+    }
+
     Instantiator {
         model: LanguageSwitch.entries
         delegate: AppMenuItem {
@@ -33,8 +40,9 @@ AppMenu {
             enabled: !current
             // Choosing remakes the entries, this one too: after its click has ended.
             onTriggered: {
+                menu.chosenLocale = localeName
                 menu.close()
-                Qt.callLater(LanguageSwitch.choose, localeName)
+                chooseAfterClick.start()
             }
         }
         onObjectAdded: (index, object) => menu.insertItem(index, object as AppMenuItem)

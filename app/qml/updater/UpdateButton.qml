@@ -26,5 +26,6 @@ Item {
         implicitHeight: 48
         text: qsTr("nav.update").replace("{}", updater.latestVersion)
         onClicked: updater.openDownloadPage()
+        Accessible.name: button.text
     }
 }
