@@ -19,8 +19,13 @@ T.MenuItem {
     bottomPadding: 8
     hoverEnabled: true
 
+    Accessible.name: text
     Accessible.checkable: checkable
     Accessible.checked: checked
+
+    // Space chooses through the control; Enter too.
+    Keys.onReturnPressed: item.clicked()
+    Keys.onEnterPressed: item.clicked()
 
     contentItem: Text {
         text: item.text

@@ -10,7 +10,7 @@ Popup {
     id: box
     objectName: "snackBar"
 
-    readonly property color kindColor: SnackBar.success ? "#00A652" : "#FF3A44"
+    readonly property color kindColor: SnackBar.success ? Theme.green : Theme.red
 
     parent: T.Overlay.overlay
     z: 1000
@@ -26,13 +26,21 @@ Popup {
     background: Rectangle {
         radius: 10
         color: Theme.panel
-        border.width: 1
-        border.color: Qt.rgba(box.kindColor.r, box.kindColor.g, box.kindColor.b, 0.25)
 
+        // The kind's colour, faint over the panel and in the outline.
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: Qt.rgba(box.kindColor.r, box.kindColor.g, box.kindColor.b, 0.10)
+            color: box.kindColor
+            opacity: 0.10
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border.width: 1
+            border.color: box.kindColor
+            opacity: 0.25
         }
     }
 
@@ -61,7 +69,7 @@ Popup {
             SvgIcon {
                 anchors.centerIn: parent
                 name: SnackBar.success ? "check.svg" : "close.svg"
-                color: "white"
+                color: Theme.onGreen
                 size: 24
             }
         }
@@ -94,28 +102,19 @@ Popup {
             }
         }
 
-        Rectangle {
+        IconButton {
             id: closeButton
             objectName: "snackBarClose"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: 32
             height: 32
-            radius: 16
-            color: closeMouse.containsMouse ? Theme.hover : "transparent"
-
-            SvgIcon {
-                anchors.centerIn: parent
-                name: "close.svg"
-                size: 18
-                color: Theme.secondaryText
-            }
-            MouseArea {
-                id: closeMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: SnackBar.hide()
-            }
+            iconName: "close.svg"
+            iconSize: 18
+            iconColor: Theme.secondaryText
+            toolTipText: qsTr("common.close")
+            onClicked: SnackBar.hide()
+            Keys.onReturnPressed: closeButton.clicked()
+            Keys.onEnterPressed: closeButton.clicked()
         }
     }
 }

@@ -3,7 +3,8 @@ import Varaqon.Common
 import Varaqon.Core
 
 // The header of the home screen: the search field (492 wide at most), then the theme button,
-// the language switch and the user button.
+// the language switch and the user button. Where the buttons with their labels would leave the
+// field less than its smallest width, the switch and the user button show only their icons.
 Item {
     id: header
     objectName: "homeHeader"
@@ -13,12 +14,18 @@ Item {
 
     height: 64
 
+    readonly property real minimumSearchWidth: 200
+    readonly property real gap: 24
+    readonly property bool compact: width < minimumSearchWidth + gap + themeButton.width
+                                    + languageSwitchButton.fullWidth + userButton.fullWidth
+                                    + 2 * buttons.spacing
+
     InputField {
         id: search
         objectName: "searchField"
         kind: "search"
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-        width: Math.max(160, Math.min(492, buttons.x - 24))
+        width: Math.max(0, Math.min(492, buttons.x - header.gap))
         endControl: clearIcon
         onEdited: (text) => HeaderSearch.textEdited(text)
         onTapped: HeaderSearch.fieldTapped()
@@ -50,30 +57,21 @@ Item {
             height: 28
             visible: shown
 
-            Rectangle {
+            IconButton {
+                id: clearButton
                 objectName: "searchClear"
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("search.clear")
-                Accessible.onPressAction: HeaderSearch.clearPressed()
                 anchors.fill: parent
-                radius: 14
-                color: clearMouse.containsMouse ? Theme.hover : "transparent"
+                iconName: "close.svg"
+                iconSize: 18
+                iconColor: Theme.green
+                toolTipText: qsTr("search.clear")
+                // Tab reaches it; a click leaves the focus in the field.
+                focusPolicy: Qt.TabFocus
                 scale: parent.shown ? 1.0 : 0.95
                 Behavior on scale { NumberAnimation { from: 0.95; duration: 150 } }
-
-                SvgIcon {
-                    anchors.centerIn: parent
-                    name: "close.svg"
-                    size: 18
-                    color: Theme.green
-                }
-                MouseArea {
-                    id: clearMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: HeaderSearch.clearPressed()
-                }
+                onClicked: HeaderSearch.clearPressed()
+                Keys.onReturnPressed: clearButton.clicked()
+                Keys.onEnterPressed: clearButton.clicked()
             }
         }
     }
@@ -83,17 +81,30 @@ Item {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         spacing: 10
 
-        HeaderIconButton {
+        IconButton {
+            id: themeButton
             objectName: "themeButton"
-            icon: "moon.svg"
-            tooltip: qsTr("nav.theme")
+            width: 40
+            height: 40
+            square: true
+            iconSize: 20
+            iconName: Theme.night ? "sun.svg" : "moon.svg"
+            toolTipText: Theme.night ? qsTr("nav.theme_light") : qsTr("nav.theme")
+            toolTipBelow: true
             onClicked: ThemeBloc.toggle()
+            Keys.onReturnPressed: themeButton.clicked()
+            Keys.onEnterPressed: themeButton.clicked()
         }
 
-        LanguageSwitchButton { id: languageSwitchButton }
+        LanguageSwitchButton {
+            id: languageSwitchButton
+            compact: header.compact
+        }
 
         UserInfoWidget {
+            id: userButton
             objectName: "userButton"
+            compact: header.compact
             user: AuthBloc ? AuthBloc.user : null
             onTapped: header.userButtonTapped()
         }

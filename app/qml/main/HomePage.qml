@@ -163,10 +163,20 @@ Item {
         case "delete-account": home.accountDialogs().openDeleteQuestion(); break
         case "user-menu": home.openDialog(userMenuLoader); break
         case "social-waiting": home.accountDialogs().openSocialWaiting("google", "screenshot"); break
+        case "focus-ring": home.pressTab(3); break
         default:
             if (!(scenes.item as ShellScenes).show(scene))
                 console.warn("unknown screenshot scene:", scene)
         }
+    }
+
+    // Moves the keyboard focus `count` steps on as the Tab key does, so that the focus ring shows
+    // as the user sees it.
+    function pressTab(count: int) {
+        let target = home.Window.activeFocusItem ?? home
+        for (let step = 0; step < count; ++step)
+            target = target.nextItemInFocusChain(true)
+        target.forceActiveFocus(Qt.TabFocusReason)
     }
 
     Loader {

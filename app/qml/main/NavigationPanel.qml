@@ -65,10 +65,11 @@ Rectangle {
             spacing: 2
 
             Repeater {
+                id: slots
                 model: NavigationBar
 
                 delegate: Column {
-                    id: entry
+                    id: slot
                     required property int pageIndex
                     required property string titleKey
                     required property string icon
@@ -83,8 +84,8 @@ Rectangle {
                     // The about and sign-out entries sit under a divider.
                     Item {
                         width: parent.width
-                        height: entry.action === "about" ? 17 : 0
-                        visible: entry.action === "about"
+                        height: slot.action === "about" ? 17 : 0
+                        visible: slot.action === "about"
                         Rectangle {
                             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 12; rightMargin: 12 }
                             height: 1
@@ -93,25 +94,61 @@ Rectangle {
                     }
 
                     NavigationEntry {
-                        objectName: "navEntry" + entry.pageIndex
+                        id: navEntry
+                        objectName: "navEntry" + slot.pageIndex
                         width: parent.width
-                        icon: entry.icon
-                        title: qsTr(entry.titleKey)
-                        selected: entry.action === "page" && NavigationBloc.index === entry.pageIndex
-                        sarvozSwitch: entry.sarvozSwitch
+                        iconName: slot.icon
+                        title: qsTr(slot.titleKey)
+                        selected: slot.action === "page" && NavigationBloc.index === slot.pageIndex
+                        sarvozSwitch: slot.sarvozSwitch
                         onSarvozSwitchToggled: (value) => panel.onlySarvozToggled(value)
+                        onMoveRequested: (step) => panel.moveFocus(navEntry, step)
+                        onActiveFocusChanged: if (activeFocus) panel.reveal(navEntry)
                         onClicked: {
-                            if (entry.action === "about")
+                            if (slot.action === "about")
                                 panel.aboutRequested()
-                            else if (entry.action === "logout")
+                            else if (slot.action === "logout")
                                 panel.logoutRequested()
                             else
-                                NavigationBloc.select(entry.pageIndex)
+                                NavigationBloc.select(slot.pageIndex)
                         }
                     }
                 }
             }
         }
+    }
+
+    // Gives the keyboard focus to the next shown entry above (`step` -1) or below (+1) `from`;
+    // the first and the last entry keep it. The entries' switches are passed by.
+    function moveFocus(from: Item, step: int) {
+        let next = from
+        for (let hop = 0; hop < 2 * slots.count; ++hop) {
+            next = next.nextItemInFocusChain(step > 0)
+            if (!next || !panel.inList(next))
+                return
+            if (next.objectName.startsWith("navEntry")) {
+                next.forceActiveFocus(step > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+                return
+            }
+        }
+    }
+
+    function inList(item: Item): bool {
+        for (let at = item; at; at = at.parent) {
+            if (at === entries)
+                return true
+        }
+        return false
+    }
+
+    // Scrolls the list so that `entry` is seen whole.
+    function reveal(entry: Item) {
+        const top = entry.mapToItem(entries, 0, 0).y
+        const bottom = top + entry.height
+        if (top < list.contentY)
+            list.contentY = top
+        else if (bottom > list.contentY + list.height)
+            list.contentY = bottom - list.height
     }
 
     UpdateButton {

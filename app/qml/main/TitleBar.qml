@@ -10,6 +10,7 @@ Rectangle {
     height: 32
     color: Theme.background
 
+    // A drag area, which no control is: it moves the window and maximises it on a double click.
     MouseArea {
         objectName: "dragArea"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: buttons.left }
@@ -50,7 +51,7 @@ Rectangle {
             objectName: "closeButton"
             iconColor: Theme.icon
             kind: "close"
-            hoverColor: "#E81123"
+            hoverColor: Theme.closeHover
             onClicked: WindowControls.close()
         }
     }

@@ -1,17 +1,20 @@
 import QtQuick
 import QtQuick.Shapes
+import QtQuick.Templates as T
+import Varaqon.Common
 import Varaqon.Core
 
-// One caption button, drawn as vector strokes so it stays sharp at every scaling.
-Rectangle {
+// One caption button, drawn as vector strokes so it stays sharp at every scaling. Named for a
+// screen reader, with its name as a tooltip below it. It is not a Tab stop: the window's
+// buttons are left to the mouse and the window manager, as in other windows (Ctrl+Q
+// minimises).
+T.Button {
     id: button
     property string kind: "close"
-    property color iconColor: "#1C1C1E"
+    property color iconColor: Theme.icon
     property color hoverColor: Theme.hover
-    signal clicked()
 
-    Accessible.role: Accessible.Button
-    Accessible.name: {
+    text: {
         switch (button.kind) {
         case "minimize": return qsTr("window.minimize")
         case "maximize": return qsTr("window.maximize")
@@ -19,41 +22,49 @@ Rectangle {
         default: return qsTr("window.close")
         }
     }
-    Accessible.onPressAction: button.clicked()
+    Accessible.name: text
 
-    width: 46
-    height: parent ? parent.height : 32
-    color: mouse.containsMouse ? hoverColor : "transparent"
+    implicitWidth: 46
+    implicitHeight: parent ? parent.height : 32
+    padding: 0
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
 
-    readonly property color strokeColor: kind === "close" && mouse.containsMouse ? "#FFFFFF" : iconColor
+    readonly property color strokeColor: kind === "close" && (hovered || down) ? Theme.white : iconColor
 
-    Shape {
-        anchors.centerIn: parent
-        width: 10; height: 10
-        antialiasing: true
+    background: Rectangle {
+        color: button.hovered || button.down ? button.hoverColor : "transparent"
+    }
 
-        ShapePath {
-            strokeColor: button.strokeColor
-            strokeWidth: 1
-            fillColor: "transparent"
-            capStyle: ShapePath.FlatCap
-            PathSvg {
-                path: {
-                    switch (button.kind) {
-                    case "minimize": return "M 0 5 L 10 5"
-                    case "maximize": return "M 0.5 0.5 L 9.5 0.5 L 9.5 9.5 L 0.5 9.5 Z"
-                    case "restore": return "M 0.5 2.5 L 7.5 2.5 L 7.5 9.5 L 0.5 9.5 Z M 2.5 2.5 L 2.5 0.5 L 9.5 0.5 L 9.5 7.5 L 7.5 7.5"
-                    default: return "M 0 0 L 10 10 M 10 0 L 0 10"
+    contentItem: Item {
+        Shape {
+            anchors.centerIn: parent
+            width: 10
+            height: 10
+            antialiasing: true
+
+            ShapePath {
+                strokeColor: button.strokeColor
+                strokeWidth: 1
+                fillColor: "transparent"
+                capStyle: ShapePath.FlatCap
+                PathSvg {
+                    path: {
+                        switch (button.kind) {
+                        case "minimize": return "M 0 5 L 10 5"
+                        case "maximize": return "M 0.5 0.5 L 9.5 0.5 L 9.5 9.5 L 0.5 9.5 Z"
+                        case "restore": return "M 0.5 2.5 L 7.5 2.5 L 7.5 9.5 L 0.5 9.5 Z M 2.5 2.5 L 2.5 0.5 L 9.5 0.5 L 9.5 7.5 L 7.5 7.5"
+                        default: return "M 0 0 L 10 10 M 10 0 L 0 10"
+                        }
                     }
                 }
             }
         }
     }
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        onClicked: button.clicked()
+    AppToolTip {
+        text: button.text
+        below: true
+        visible: button.hovered
     }
 }

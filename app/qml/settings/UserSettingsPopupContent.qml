@@ -32,9 +32,9 @@ Popup {
 
     background: Rectangle {
         radius: 6
-        color: Theme.panel
+        color: Theme.popup
         border.width: 1
-        border.color: Qt.rgba(0x72 / 255, 0x79 / 255, 0x70 / 255, 0.7)
+        border.color: Theme.popupBorder
     }
 
     function choose(entry: string) {
@@ -49,11 +49,20 @@ Popup {
 
     onOpened: {
         AppNavigator.dialogOpened(menu)
-        const first = entries.itemAt(menu.social ? 1 : 0)
-        if (first)
-            first.forceActiveFocus()
+        menu.focusRow(menu.social ? 1 : 0, 1, Qt.PopupFocusReason)
     }
     onClosed: AppNavigator.dialogClosed(menu)
+
+    // Gives the focus to the first shown row from `row` on in the direction of `step`.
+    function focusRow(row: int, step: int, reason: int) {
+        for (; row >= 0 && row < entries.count; row += step) {
+            const entry = entries.itemAt(row)
+            if (entry && entry.visible) {
+                entry.forceActiveFocus(reason)
+                return
+            }
+        }
+    }
 
     // A child rather than the contentItem, which is deferred and takes no ids.
     Column {
@@ -76,52 +85,45 @@ Popup {
                 { entry: "delete", icon: "trash.svg" },
                 { entry: "logout", icon: "logout.svg" }
             ]
-            delegate: Rectangle {
+            delegate: AppItemDelegate {
                 id: row
                 required property var modelData
-                readonly property string label: modelData.entry === "changeUsername" ? qsTr("profile.change_username")
-                    : (modelData.entry === "delete" ? qsTr("profile.doyouwantdelete") : qsTr("profile.logout"))
+                required property int index
+                readonly property bool danger: modelData.entry === "delete"
 
                 objectName: "userMenu_" + modelData.entry
+                text: modelData.entry === "changeUsername" ? qsTr("profile.change_username")
+                    : (modelData.entry === "delete" ? qsTr("profile.doyouwantdelete") : qsTr("profile.logout"))
                 visible: modelData.entry !== "changeUsername" || !menu.social
                 width: menu.width
                 height: visible ? 48 : 0
-                color: rowMouse.containsMouse || activeFocus ? Theme.hover : "transparent"
-                activeFocusOnTab: true
+                radius: 0
+                leftPadding: 16
+                rightPadding: 16
                 Accessible.role: Accessible.MenuItem
-                Accessible.name: label
-                Accessible.onPressAction: menu.choose(modelData.entry)
-                Keys.onReturnPressed: menu.choose(modelData.entry)
-                Keys.onEnterPressed: menu.choose(modelData.entry)
-                Keys.onSpacePressed: menu.choose(modelData.entry)
-                Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus()
-                Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus()
+                onClicked: menu.choose(row.modelData.entry)
+                Keys.onReturnPressed: row.clicked()
+                Keys.onEnterPressed: row.clicked()
+                Keys.onDownPressed: menu.focusRow(row.index + 1, 1, Qt.TabFocusReason)
+                Keys.onUpPressed: menu.focusRow(row.index - 1, -1, Qt.BacktabFocusReason)
 
-                Row {
-                    anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                contentItem: Row {
                     spacing: 12
                     SvgIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: row.modelData.icon
                         size: 20
-                        color: row.modelData.entry === "delete" ? "#FF3A44" : Theme.icon
+                        color: row.danger ? Theme.dangerText : Theme.icon
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         width: menu.width - 64
-                        text: row.label
+                        text: row.text
                         textFormat: Text.PlainText
-                        color: row.modelData.entry === "delete" ? "#FF3A44" : Theme.text
+                        color: row.danger ? Theme.dangerText : Theme.text
                         font.pixelSize: 15
                         elide: Text.ElideRight
                     }
-                }
-                MouseArea {
-                    id: rowMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: menu.choose(row.modelData.entry)
                 }
             }
         }

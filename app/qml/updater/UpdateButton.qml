@@ -26,8 +26,6 @@ Item {
         implicitHeight: 48
         text: qsTr("nav.update").replace("{}", updater.latestVersion)
         onClicked: updater.openDownloadPage()
-        Accessible.role: Accessible.Button
         Accessible.name: button.text
-        Accessible.onPressAction: updater.openDownloadPage()
     }
 }

@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -195,7 +196,7 @@ void Application::registerWindowReadyAction() {
         frameKit->show();
         tellWhenSettingsAreTemporary();
         if (qEnvironmentVariableIsSet("EBOOK_SCREENSHOT")) {
-            takeScreenshotWhenAsked();  // keeps the 1280 x 720 size for a stable picture
+            takeScreenshotWhenAsked();  // keeps a fixed size for a stable picture
             return;
         }
         frameKit->maximize();
@@ -353,6 +354,17 @@ bool Application::mountApplicationRoot() {
     return true;
 }
 
+QSize Application::screenshotSize(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{3,5})x(\d{3,5})$)"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) {
+        if (!text.isEmpty())
+            qCWarning(lcStartUp) << "the screenshot size is not WxH:" << text;
+        return {};
+    }
+    return {match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
 void Application::takeScreenshotWhenAsked() {
     // Test and documentation aid: render the first frames, save them as PNG and close the
     // window the way the title bar's close button does (the program then ends with 0).
@@ -360,6 +372,10 @@ void Application::takeScreenshotWhenAsked() {
     QQuickWindow* window = services_.window;
     WindowFrameKit* frameKit = services_.windowFrameKit;
     const int delayMs = qEnvironmentVariableIntValue("EBOOK_SCREENSHOT_DELAY_MS");
+    // EBOOK_SCREENSHOT_SIZE=WxH draws the window at another size than the start's 1280 x 720.
+    const QSize size = screenshotSize(qEnvironmentVariable("EBOOK_SCREENSHOT_SIZE"));
+    if (size.isValid())
+        window->resize(size);
     QTimer::singleShot(delayMs > 0 ? delayMs : 500, window, [window, frameKit, path] {
         const QImage image = window->grabWindow();
         if (image.isNull() || !image.save(path)) {

@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <memory>
 #include <thread>
 
@@ -50,6 +51,8 @@ private:
     void applyStartPageAndTheme();
     void failStartUp(const StartFailure& failure);
     void takeScreenshotWhenAsked();
+    // "WxH" as a size; invalid for anything else.
+    static QSize screenshotSize(const QString& text);
     void reportFirstFrameWhenAsked();
     void tellWhenSettingsAreTemporary();
 

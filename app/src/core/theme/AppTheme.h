@@ -81,6 +81,15 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor coverButton READ coverButton NOTIFY colorsChanged)
     Q_PROPERTY(QColor inactiveTab READ inactiveTab NOTIFY colorsChanged)
     Q_PROPERTY(QColor logoBox READ logoBox CONSTANT)
+    // The shell: the switch's track when off and its hairline, the title bar's close button
+    // under the pointer, the tint behind a user's initial, the green of the shown page's entry
+    // (dark enough for white text) and red text on a panel or menu.
+    Q_PROPERTY(QColor switchTrack READ switchTrack NOTIFY colorsChanged)
+    Q_PROPERTY(QColor switchBorder READ switchBorder NOTIFY colorsChanged)
+    Q_PROPERTY(QColor closeHover READ closeHover CONSTANT)
+    Q_PROPERTY(QColor greenTint READ greenTint CONSTANT)
+    Q_PROPERTY(QColor selectedGreen READ selectedGreen CONSTANT)
+    Q_PROPERTY(QColor dangerText READ dangerText NOTIFY colorsChanged)
 
 public:
     // The instance the application root gives the screens of `engine`.
@@ -148,6 +157,13 @@ public:
     QColor coverButton() const { return mix(0xE6FFFFFF, 0xE62D3130); }
     QColor inactiveTab() const { return mix(0xFF666666, 0xFF9EA3A2); }
     static QColor logoBox() { return QColor(0xF1, 0xF2, 0xF4); }
+    // The shell.
+    QColor switchTrack() const { return mix(0xFFE0E0E0, 0xFF5C6261); }
+    QColor switchBorder() const { return mix(0xFFD5D5D5, 0xFF5C6261); }
+    static QColor closeHover() { return QColor(0xE8, 0x11, 0x23); }
+    static QColor greenTint() { return QColor(0x00, 0xA6, 0x52, 0x24); }
+    static QColor selectedGreen() { return QColor(0x00, 0x7F, 0x3D); }
+    QColor dangerText() const { return mix(0xFFD0202C, 0xFFFF7F86); }
 
 signals:
     void nightChanged();
