@@ -642,10 +642,12 @@ TEST_F(AccountDialogs, ScreenReadersFindTheControlsByRoleAndName) {
         QString name;
     };
     const std::vector<Case> shell{
-        {QAccessible::PageTab, trKey("nav.books")},
+        // The template controls report their own roles: an entry of the navigation list, and
+        // a button that opens the language menu.
+        {QAccessible::ListItem, trKey("nav.books")},
         {QAccessible::Button, trKey("login.lg_btn")},
         {QAccessible::Button, trKey("nav.theme")},
-        {QAccessible::ButtonMenu, trKey("profile.language") + ": " + text("languageShortName")},
+        {QAccessible::Button, trKey("profile.language") + ": " + text("languageShortName")},
         {QAccessible::EditableText, trKey("search.title")},
         {QAccessible::Button, trKey("window.minimize")},
         {QAccessible::Button, trKey("window.close")},

@@ -77,8 +77,17 @@ protected:
         registry.registerInstance<DownloadBloc>(borrowed(&downloads));
         registry.registerInstance<PlayerBloc>(borrowed(&player));
         registry.registerInstance<PaymentsBloc>(borrowed(&payments));
+        // The book page's download buttons build their machines from the program's registry.
+        locator().registerInstance<ApiService>(borrowed(world.api.get()));
+        locator().registerInstance<BookRepository>(borrowed(world.repository.get()));
+        locator().registerInstance<FileService>(borrowed(&FileService::instance()));
     }
-    ~KeyboardJourney() override { unmount(); }
+    ~KeyboardJourney() override {
+        unmount();
+        locator().unregister<ApiService>();
+        locator().unregister<BookRepository>();
+        locator().unregister<FileService>();
+    }
 
     void placeOwnedBook() {
         int status = 0;
@@ -186,7 +195,8 @@ TEST_F(KeyboardJourney, SignInShopReaderAndPlayerWithoutTheMouse) {
     ASSERT_TRUE(waitUntil([&] { return dialogOpen("bookInfoPage"); }));
     press(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !dialogOpen("bookInfoPage"); }));
-    ASSERT_EQ(focused(), tile) << "the focus comes back to the tile";
+    ASSERT_TRUE(waitUntil([&] { return focused() == tile; }))
+        << "the focus comes back to the tile, not " << focusedName().toStdString();
     press(Qt::Key_Tab);
     ASSERT_EQ(focused()->objectName(), QStringLiteral("favoriteButton"));
     const bool wasFavourite = world.books->getBookById(id)->isFavorite;
@@ -228,6 +238,9 @@ TEST_F(KeyboardJourney, SignInShopReaderAndPlayerWithoutTheMouse) {
         press(Qt::Key_Return);
     }
     ASSERT_TRUE(waitUntil([&] { return item("audioDetailsPage") != nullptr; }, 10000));
+    // The book page the listen button came from has finished closing.
+    QObject* bookPage = findDialogIn(window->contentItem(), QStringLiteral("bookInfoPage"));
+    ASSERT_TRUE(waitUntil([&] { return !bookPage->property("visible").toBool(); }));
     ASSERT_TRUE(waitUntil([&] { return player.state().initialItem.id > 0; }, 10000));
     ASSERT_TRUE(tabTo(QStringLiteral("playPauseButton"))) << focusedName().toStdString();
     press(Qt::Key_Space);
