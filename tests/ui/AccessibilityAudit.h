@@ -38,6 +38,13 @@ inline QString describe(const QQuickItem* item) {
     QString text = QString::fromLatin1(item->metaObject()->className());
     if (!item->objectName().isEmpty())
         text += QLatin1Char('#') + item->objectName();
+    // Where it is: the nearest named item around it.
+    for (const QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        if (!outer->objectName().isEmpty()) {
+            text += QStringLiteral(" in ") + outer->objectName();
+            break;
+        }
+    }
     return text;
 }
 
@@ -57,6 +64,12 @@ inline bool shown(const QQuickItem* item) {
     return true;
 }
 
+// Has a role other than none or the catch-all, and a name.
+inline bool speaks(QAccessibleInterface* face) {
+    return face && face->role() != QAccessible::NoRole && face->role() != QAccessible::Client &&
+           !face->text(QAccessible::Name).trimmed().isEmpty();
+}
+
 inline void collect(QQuickItem* item, Audit& audit) {
     if (!shown(item))
         return;
@@ -67,11 +80,22 @@ inline void collect(QQuickItem* item, Audit& audit) {
                                  inherits(item->parentItem(), "QQuickControl") &&
                                  !inherits(item, "QQuickTextField");
         QAccessibleInterface* face = named ? QAccessible::queryAccessibleInterface(named) : nullptr;
+        // A control may stand back and let its content speak for it (a link's label).
+        if (named && !speaks(face)) {
+            auto* content = named->property("contentItem").value<QQuickItem*>();
+            QAccessibleInterface* inner =
+                content ? QAccessible::queryAccessibleInterface(content) : nullptr;
+            if (speaks(inner))
+                face = inner;
+        }
         if (!innerEditor && named) {
             const QAccessible::Role role = face ? face->role() : QAccessible::NoRole;
             const QString name = face ? face->text(QAccessible::Name).trimmed() : QString();
             const bool hasRole = role != QAccessible::NoRole && role != QAccessible::Client;
-            if (!hasRole || name.isEmpty())
+            // Qt Quick never tells a password field's name (it withholds what a password
+            // edit says); its role and state still say what it is.
+            const bool password = face && face->state().passwordEdit;
+            if (!hasRole || (name.isEmpty() && !password))
                 audit.faults.append(describe(named) + (!hasRole ? QStringLiteral(" has no role")
                                                                 : QStringLiteral(" has no name")));
             else

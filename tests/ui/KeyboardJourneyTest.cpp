@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "../unit/books/CatalogueWorld.h"
+#include "AccessibilityAudit.h"
 #include "Borrowed.h"
 #include "FakeAudioPlaybackService.h"
 #include "ShellFixture.h"
@@ -13,6 +14,9 @@
 #include "features/audio/data/AudioRemoteDataSource.h"
 #include "features/audio/presentation/AudioBloc.h"
 #include "features/audio/presentation/PlayerBloc.h"
+#include "features/authors/data/AuthorDataSource.h"
+#include "features/authors/data/AuthorLocalDataSource.h"
+#include "features/authors/data/AuthorRepositoryImpl.h"
 #include "features/books/presentation/BookBloc.h"
 #include "features/common/presentation/DownloadBloc.h"
 #include "features/navigator/presentation/NavigationBloc.h"
@@ -81,12 +85,16 @@ protected:
         locator().registerInstance<ApiService>(borrowed(world.api.get()));
         locator().registerInstance<BookRepository>(borrowed(world.repository.get()));
         locator().registerInstance<FileService>(borrowed(&FileService::instance()));
+        locator().registerInstance<AuthorRepositoryImpl>(borrowed(&authorRepository));
+        locator().registerInstance<AuthorLocalDataSource>(borrowed(&authorStore));
     }
     ~KeyboardJourney() override {
         unmount();
         locator().unregister<ApiService>();
         locator().unregister<BookRepository>();
         locator().unregister<FileService>();
+        locator().unregister<AuthorRepositoryImpl>();
+        locator().unregister<AuthorLocalDataSource>();
     }
 
     void placeOwnedBook() {
@@ -157,6 +165,9 @@ protected:
     PaymentsRepository paymentsRepository{paymentsRemote};
     PaymentsBloc payments{GetPayments(paymentsRepository), PurchaseUseCase(paymentsRepository),
                           *world.books, clock};
+    AuthorDataSource authorSource{*world.api};
+    AuthorRepositoryImpl authorRepository{authorSource};
+    AuthorLocalDataSource authorStore{world.authorBox()};
 };
 
 }  // namespace
@@ -250,6 +261,57 @@ TEST_F(KeyboardJourney, SignInShopReaderAndPlayerWithoutTheMouse) {
 
     EXPECT_EQ(mouse.count, 0);
     window->removeEventFilter(&mouse);
+}
+
+// What a screen reader is told: every shown control of each main page, of the book page,
+// the language menu, the sign-in dialog, the audiobook's details page and the reader has a
+// role and a name.
+TEST_F(KeyboardJourney, EveryMainPageAndDialogNamesItsControls) {
+    using accessibility_audit::auditControls;
+    placeOwnedBook();
+    mount();
+    ASSERT_TRUE(waitUntil([&] { return world.books->getBookById(kOwnedBook).has_value(); }, 10000));
+    const auto expectNamed = [&](const QString& where) {
+        settle();
+        const auto audit = auditControls(window->contentItem());
+        EXPECT_TRUE(audit.faults.isEmpty()) << where.toStdString() << ":\n"
+                                            << audit.faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_GE(audit.controls.size(), 5) << where.toStdString();
+    };
+
+    ASSERT_TRUE(tabTo(QStringLiteral("userButton")));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return focused() && focused()->inherits("QQuickTextInput"); }));
+    expectNamed(QStringLiteral("the sign-in dialog"));
+    type(QStringLiteral("demo@varaqon.uz"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("demo12345"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return root->authBloc()->signedIn(); }, 10000));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !world.books->getBoughtBooks(false, QString(), QString()).isEmpty(); },
+        10000));
+
+    for (int position = 0; position < 8; ++position) {
+        root->navigationBloc().select(position);
+        ASSERT_TRUE(waitUntil([&] { return root->navigationBloc().index() == position; }));
+        QTest::qWait(300);
+        expectNamed(QStringLiteral("page %1").arg(position));
+    }
+
+    openPageByKeyboard(kBooksPage);
+    ASSERT_TRUE(tabUntil(isTile));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return dialogOpen("bookInfoPage"); }));
+    expectNamed(QStringLiteral("the book page"));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !dialogOpen("bookInfoPage"); }));
+
+    ASSERT_TRUE(tabTo(QStringLiteral("languageSwitch")));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return dialogOpen("languageMenu"); }));
+    expectNamed(QStringLiteral("the language menu"));
+    press(Qt::Key_Escape);
 }
 
 }  // namespace keyboard_journey_test

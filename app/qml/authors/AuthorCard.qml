@@ -20,7 +20,10 @@ AppItemDelegate {
     radius: 12
     text: card.name
     Accessible.name: card.name
-    focusPolicy: current ? Qt.StrongFocus : Qt.ClickFocus
+    // Whether it is a Tab stop follows `current`, set by the timer below (a binding would try
+    // to change it while the control still holds the focus).
+    focusPolicy: Qt.StrongFocus
+    Component.onCompleted: tabStopTimer.restart()
     // Set after the focus change that comes with a new current card has settled: set
     // within it, the control's own focus handling leaves the former current one a Tab stop.
     onCurrentChanged: tabStopTimer.restart()
@@ -28,11 +31,18 @@ AppItemDelegate {
     Timer {
         id: tabStopTimer
         interval: 0
-        onTriggered: card.activeFocusOnTab = card.current
+        // A control that holds the focus cannot stop being a Tab stop; it is tried again once
+        // the focus has left it.
+        onTriggered: if (!card.activeFocus) card.activeFocusOnTab = card.current
     }
 
     onClicked: card.opened()
-    onActiveFocusChanged: if (activeFocus && arrivedByKey) focusReason = Qt.TabFocusReason
+    onActiveFocusChanged: {
+        if (activeFocus && arrivedByKey)
+            focusReason = Qt.TabFocusReason
+        if (!activeFocus)
+            tabStopTimer.restart()
+    }
     Keys.onReturnPressed: card.clicked()
     Keys.onEnterPressed: card.clicked()
 

@@ -36,7 +36,10 @@ AppItemDelegate {
 
     implicitWidth: 245
     implicitHeight: showPrices ? 349 : 320
-    focusPolicy: current ? Qt.StrongFocus : Qt.ClickFocus
+    // Whether it is a Tab stop follows `current`, set by the timer below (a binding would try
+    // to change it while the control still holds the focus).
+    focusPolicy: Qt.StrongFocus
+    Component.onCompleted: tabStopTimer.restart()
     // Set after the focus change that comes with a new current tile has settled: set within
     // it, the control's own focus handling leaves the former current tile a Tab stop.
     onCurrentChanged: tabStopTimer.restart()
@@ -44,9 +47,13 @@ AppItemDelegate {
     Timer {
         id: tabStopTimer
         interval: 0
+        // A control that holds the focus cannot stop being a Tab stop; it is tried again once
+        // the focus has left it.
         onTriggered: {
-            tile.activeFocusOnTab = tile.current
-            favourite.activeFocusOnTab = tile.current
+            if (!tile.activeFocus)
+                tile.activeFocusOnTab = tile.current
+            if (!favourite.activeFocus)
+                favourite.activeFocusOnTab = tile.current
         }
     }
     radius: 10
@@ -54,7 +61,12 @@ AppItemDelegate {
     Accessible.name: text
 
     onClicked: tile.opened()
-    onActiveFocusChanged: if (activeFocus && arrivedByKey) focusReason = Qt.TabFocusReason
+    onActiveFocusChanged: {
+        if (activeFocus && arrivedByKey)
+            focusReason = Qt.TabFocusReason
+        if (!activeFocus)
+            tabStopTimer.restart()
+    }
     Keys.onReturnPressed: tile.clicked()
     Keys.onEnterPressed: tile.clicked()
 
@@ -219,13 +231,14 @@ AppItemDelegate {
         height: 36
         padding: 0
         hoverEnabled: true
-        focusPolicy: tile.current ? Qt.StrongFocus : Qt.ClickFocus
+        focusPolicy: Qt.StrongFocus
         checkable: true
         checked: tile.isFavorite
         text: tile.isFavorite ? qsTr("book.remove_favorite") : qsTr("book.add_favorite")
         Accessible.name: text
         Accessible.checkable: true
         Accessible.checked: tile.isFavorite
+        onActiveFocusChanged: if (!activeFocus) tabStopTimer.restart()
 
         // The store's answer sets the mark; the button's own toggle only asks for it.
         onToggled: {

@@ -103,7 +103,7 @@ Item {
                 placeholderTextColor: root.hintColor
                 color: root.contentColor
                 font.weight: root.kind === "search" ? Font.Medium : Font.Normal
-                accessibleName: root.accessibleName
+                accessibleName: root.accessibleName.length > 0 ? root.accessibleName : root.hint
                 EnterKey.type: root.keyboardAction
                 onTextEdited: root.edited(text)
                 onEditingFinished: root.editingComplete()

@@ -18,7 +18,10 @@ AppItemDelegate {
 
     height: 64
     radius: 8
-    focusPolicy: current ? Qt.StrongFocus : Qt.ClickFocus
+    // Whether it is a Tab stop follows `current`, set by the timer below (a binding would try
+    // to change it while the control still holds the focus).
+    focusPolicy: Qt.StrongFocus
+    Component.onCompleted: tabStopTimer.restart()
     // Set after the focus change that comes with a new current row has settled: set
     // within it, the control's own focus handling leaves the former current one a Tab stop.
     onCurrentChanged: tabStopTimer.restart()
@@ -26,14 +29,21 @@ AppItemDelegate {
     Timer {
         id: tabStopTimer
         interval: 0
-        onTriggered: row.activeFocusOnTab = row.current
+        // A control that holds the focus cannot stop being a Tab stop; it is tried again once
+        // the focus has left it.
+        onTriggered: if (!row.activeFocus) row.activeFocusOnTab = row.current
     }
     text: (order.transactionId || "") + ", " + (order.entered || "") + ", "
           + (order.transactionAmount || "") + " " + qsTr("btsheet.sum")
     Accessible.name: text
 
     onClicked: row.opened()
-    onActiveFocusChanged: if (activeFocus && arrivedByKey) focusReason = Qt.TabFocusReason
+    onActiveFocusChanged: {
+        if (activeFocus && arrivedByKey)
+            focusReason = Qt.TabFocusReason
+        if (!activeFocus)
+            tabStopTimer.restart()
+    }
     Keys.onReturnPressed: row.clicked()
     Keys.onEnterPressed: row.clicked()
 
