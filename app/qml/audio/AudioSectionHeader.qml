@@ -64,7 +64,7 @@ Column {
         width: parent.width
         spacing: 10
 
-        PanelChoiceButton {
+        ChoiceButton {
             id: back
             objectName: "audioBackChoice"
             width: (parent.width - parent.spacing) / 2
@@ -81,7 +81,7 @@ Column {
             }
         }
 
-        PanelChoiceButton {
+        ChoiceButton {
             id: bookmarks
             objectName: "audioBookmarksChoice"
             width: (parent.width - parent.spacing) / 2

@@ -70,10 +70,10 @@ Column {
         ChoiceButton {
             objectName: "bookSectionBack"
             width: (parent.width - parent.spacing) / 2
-            icon: "back.svg"
+            iconName: "back.svg"
             label: header.showBookTitle ? (header.selectedBook.title || "") : qsTr("reg.back")
             maxLabelWidth: width - 60
-            onChanged: header.backChosen()
+            onClicked: header.backChosen()
         }
 
         ChoiceButton {
@@ -82,7 +82,7 @@ Column {
             selected: header.bookmarksSelected
             label: qsTr("nav.bookmarks")
             maxLabelWidth: width - 36
-            onChanged: header.bookmarksChosen()
+            onClicked: header.bookmarksChosen()
         }
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Varaqon.Common
-import Varaqon.Catalogue
 import Varaqon.Core
 
 // The head of the reader's side panel on the paper: the in-book search field (with a clear
@@ -81,7 +80,7 @@ Column {
         width: parent.width
         spacing: 10
 
-        PanelChoiceButton {
+        ChoiceButton {
             id: first
             objectName: "readerFirstChoice"
             width: (parent.width - parent.spacing) / 2
@@ -98,7 +97,7 @@ Column {
             onClicked: header.firstChosen()
         }
 
-        PanelChoiceButton {
+        ChoiceButton {
             id: second
             objectName: "readerBookmarksChoice"
             width: (parent.width - parent.spacing) / 2

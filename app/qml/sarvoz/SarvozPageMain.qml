@@ -42,21 +42,24 @@ PageWithTitle {
             width: scroller.width - 12
             spacing: 32
 
-            Row {
+            // Side by side; in a narrow window the portrait goes above the text, so that
+            // neither is squeezed.
+            Grid {
                 id: presentation
+                readonly property bool narrow: width < 640
                 width: parent.width
-                height: 342
+                columns: narrow ? 1 : 2
                 spacing: 24
 
                 Image {
                     objectName: "sarvozPortrait"
-                    width: 320
+                    width: presentation.narrow ? presentation.width : 320
                     height: 342
                     source: "image://asset/sarvoz.jpg"
                     // Decoded at the size it is shown (times the screen's pixel ratio, which
                     // Qt applies): the JPEG decoder then scales as it decodes, and no frame
                     // scales the picture again.
-                    sourceSize.width: 320
+                    sourceSize.width: width
                     sourceSize.height: 342
                     fillMode: Image.PreserveAspectCrop
                     horizontalAlignment: Image.AlignRight
@@ -66,14 +69,16 @@ PageWithTitle {
                 }
 
                 Rectangle {
-                    width: presentation.width - 320 - presentation.spacing
-                    height: 342
+                    width: presentation.narrow ? presentation.width
+                                               : presentation.width - 320 - presentation.spacing
+                    height: presentation.narrow ? introduction.implicitHeight + 24 + 72 : 342
                     radius: 12
                     color: "transparent"
                     border.color: Theme.divider
                     border.width: 1
 
                     Column {
+                        id: introduction
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
                         spacing: 16
 
