@@ -58,7 +58,7 @@ T.Button {
 
     background: Rectangle {
         radius: 10
-        color: chip.chosen ? Theme.green : chip.hovered ? Theme.hover : "transparent"
+        color: chip.chosen ? Theme.selectedGreen : chip.hovered ? Theme.hover : "transparent"
         border.width: chip.chosen ? 0 : 1
         border.color: Theme.chipBorder
 

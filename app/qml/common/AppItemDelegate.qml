@@ -11,7 +11,7 @@ T.ItemDelegate {
     property bool selected: highlighted
     property real radius: 8
     property color color: "transparent"
-    property color selectedColor: Theme.green
+    property color selectedColor: Theme.selectedGreen
     property color hoverColor: Theme.hover
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

@@ -64,7 +64,7 @@ T.Button {
 
     background: Rectangle {
         radius: 10
-        color: chip.selected ? Theme.green : "transparent"
+        color: chip.selected ? Theme.selectedGreen : "transparent"
         border.width: chip.selected ? 0 : 1
         border.color: chip.borderColor
 

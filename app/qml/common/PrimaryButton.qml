@@ -11,7 +11,7 @@ T.Button {
     property bool loading: false
     property bool disabled: false
     property real minimumWidth: 0
-    property color color: Theme.green
+    property color color: Theme.selectedGreen
 
     enabled: !loading && !disabled
     implicitWidth: Math.max(minimumWidth, implicitContentWidth + leftPadding + rightPadding)

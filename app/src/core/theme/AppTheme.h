@@ -82,8 +82,9 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor inactiveTab READ inactiveTab NOTIFY colorsChanged)
     Q_PROPERTY(QColor logoBox READ logoBox CONSTANT)
     // The shell: the switch's track when off and its hairline, the title bar's close button
-    // under the pointer, the tint behind a user's initial, the green of the shown page's entry
-    // (dark enough for white text) and red text on a panel or menu.
+    // under the pointer, the tint behind a user's initial, the green under white text (the
+    // shown page's entry, main buttons, chosen chips and rows: 5:1 with white, where `green`
+    // gives 3.2:1) and red text on a panel or menu.
     Q_PROPERTY(QColor switchTrack READ switchTrack NOTIFY colorsChanged)
     Q_PROPERTY(QColor switchBorder READ switchBorder NOTIFY colorsChanged)
     Q_PROPERTY(QColor closeHover READ closeHover CONSTANT)
