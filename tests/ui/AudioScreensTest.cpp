@@ -154,21 +154,6 @@ protected:
         QQuickItem* found = item(objectName);
         return found ? found->property("text").toString() : QString();
     }
-    // Presses Tab until the keyboard is on the item of that name (at most `limit` times).
-    bool tabTo(const char* objectName, int limit = 40) {
-        for (int tabs = 0; tabs < limit; ++tabs) {
-            QQuickItem* focused = window->activeFocusItem();
-            if (focused && focused->objectName() == QLatin1String(objectName) &&
-                focused->isVisible())
-                return true;
-            press(Qt::Key_Tab);
-        }
-        return false;
-    }
-    QString focusedName() const {
-        QQuickItem* focused = window->activeFocusItem();
-        return focused ? focused->objectName() : QString();
-    }
     static QString accessibleName(QQuickItem* control) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
         return face ? face->text(QAccessible::Name) : QString();

@@ -154,19 +154,6 @@ protected:
     static QQuickItem* child(QQuickItem* from, const char* objectName) {
         return findItem(from, QString::fromLatin1(objectName));
     }
-    // A dialog (not an item itself) declared anywhere in the item tree.
-    QObject* dialog(const char* objectName) const {
-        return findDialog(window->contentItem(), QString::fromLatin1(objectName));
-    }
-    static QObject* findDialog(QQuickItem* from, const QString& name) {
-        if (QObject* found = from->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
-            return found;
-        for (QQuickItem* child : from->childItems()) {
-            if (QObject* found = findDialog(child, name))
-                return found;
-        }
-        return nullptr;
-    }
     QString text(const char* objectName) {
         QQuickItem* found = item(objectName);
         return found ? found->property("text").toString() : QStringLiteral("<none>");

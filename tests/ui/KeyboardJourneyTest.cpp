@@ -109,40 +109,30 @@ protected:
         file.write(bytes);
     }
 
-    QQuickItem* focused() const { return window->activeFocusItem(); }
-    QString focusedName() const {
-        return focused() ? focused()->objectName() + QStringLiteral(" (") +
-                               QString::fromLatin1(focused()->metaObject()->className()) +
-                               QLatin1Char(')')
-                         : QStringLiteral("<nothing>");
-    }
-    // Presses Tab until an item the test accepts has the focus.
-    bool tabUntil(const std::function<bool(QQuickItem*)>& wanted, int limit = 80) {
-        for (int tabs = 0; tabs < limit; ++tabs) {
-            if (focused() && focused()->isVisible() && wanted(focused()))
-                return true;
-            press(Qt::Key_Tab);
-        }
-        return false;
-    }
-    bool tabTo(const QString& objectName) {
-        return tabUntil([&](QQuickItem* at) { return at->objectName() == objectName; });
-    }
     static bool isTile(QQuickItem* at) {
         return at->objectName().startsWith(QLatin1String("bookTile_"));
     }
     bool dialogOpen(const char* objectName) const {
-        QObject* found = findDialogIn(window->contentItem(), QString::fromLatin1(objectName));
+        QObject* found = dialog(objectName);
         return found && found->property("opened").toBool();
     }
-    static QObject* findDialogIn(QQuickItem* from, const QString& name) {
-        if (QObject* found = from->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
-            return found;
-        for (QQuickItem* child : from->childItems()) {
-            if (QObject* found = findDialogIn(child, name))
-                return found;
-        }
-        return nullptr;
+    // The header's user button opens the sign-in dialog, with the cursor in its first field.
+    void openSignInByKeyboard() {
+        ASSERT_TRUE(tabTo(QStringLiteral("userButton"))) << focusedName().toStdString();
+        press(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return focused() && focused()->inherits("QQuickTextInput"); }))
+            << "the sign-in dialog puts the cursor in its first field";
+    }
+    // Types the demo account into the open sign-in dialog and waits for its purchases.
+    void signInByKeyboard() {
+        type(QStringLiteral("demo@varaqon.uz"));
+        press(Qt::Key_Tab);
+        type(QStringLiteral("demo12345"));
+        press(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return root->authBloc()->signedIn(); }, 10000));
+        ASSERT_TRUE(waitUntil(
+            [&] { return !world.books->getBoughtBooks(false, QString(), QString()).isEmpty(); },
+            10000));
     }
     void openPageByKeyboard(int position) {
         ASSERT_TRUE(tabTo(QStringLiteral("navEntry%1").arg(position)))
@@ -182,18 +172,8 @@ TEST_F(KeyboardJourney, SignInShopReaderAndPlayerWithoutTheMouse) {
     ASSERT_TRUE(waitUntil([&] { return world.books->getBookById(kOwnedBook).has_value(); }, 10000));
 
     // Sign in through the header's user button and the sign-in dialog's fields.
-    ASSERT_TRUE(tabTo(QStringLiteral("userButton"))) << focusedName().toStdString();
-    press(Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return focused() && focused()->inherits("QQuickTextInput"); }))
-        << "the sign-in dialog puts the cursor in its first field";
-    type(QStringLiteral("demo@varaqon.uz"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("demo12345"));
-    press(Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return root->authBloc()->signedIn(); }, 10000));
-    ASSERT_TRUE(waitUntil(
-        [&] { return !world.books->getBoughtBooks(false, QString(), QString()).isEmpty(); },
-        10000));
+    ASSERT_NO_FATAL_FAILURE(openSignInByKeyboard());
+    ASSERT_NO_FATAL_FAILURE(signInByKeyboard());
     ASSERT_TRUE(waitUntil([&] { return !(focused() && focused()->inherits("QQuickTextInput")); }))
         << "the dialog closes once signed in";
 
@@ -250,7 +230,7 @@ TEST_F(KeyboardJourney, SignInShopReaderAndPlayerWithoutTheMouse) {
     }
     ASSERT_TRUE(waitUntil([&] { return item("audioDetailsPage") != nullptr; }, 10000));
     // The book page the listen button came from has finished closing.
-    QObject* bookPage = findDialogIn(window->contentItem(), QStringLiteral("bookInfoPage"));
+    QObject* bookPage = dialog("bookInfoPage");
     ASSERT_TRUE(waitUntil([&] { return !bookPage->property("visible").toBool(); }));
     ASSERT_TRUE(waitUntil([&] { return player.state().initialItem.id > 0; }, 10000));
     ASSERT_TRUE(tabTo(QStringLiteral("playPauseButton"))) << focusedName().toStdString();
@@ -279,18 +259,9 @@ TEST_F(KeyboardJourney, EveryMainPageAndDialogNamesItsControls) {
         EXPECT_GE(audit.controls.size(), 5) << where.toStdString();
     };
 
-    ASSERT_TRUE(tabTo(QStringLiteral("userButton")));
-    press(Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return focused() && focused()->inherits("QQuickTextInput"); }));
+    ASSERT_NO_FATAL_FAILURE(openSignInByKeyboard());
     expectNamed(QStringLiteral("the sign-in dialog"));
-    type(QStringLiteral("demo@varaqon.uz"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("demo12345"));
-    press(Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return root->authBloc()->signedIn(); }, 10000));
-    ASSERT_TRUE(waitUntil(
-        [&] { return !world.books->getBoughtBooks(false, QString(), QString()).isEmpty(); },
-        10000));
+    ASSERT_NO_FATAL_FAILURE(signInByKeyboard());
 
     for (int position = 0; position < 8; ++position) {
         root->navigationBloc().select(position);

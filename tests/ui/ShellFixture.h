@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "AsyncTest.h"
@@ -181,6 +182,35 @@ protected:
         }
         for (QQuickItem* child : from->childItems()) {
             if (QQuickItem* found = findItem(child, objectName, hidden))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem* focused() const { return window->activeFocusItem(); }
+    QString focusedName() const { return focused() ? focused()->objectName() : QString(); }
+    // Presses Tab until an item the test accepts has the keyboard (at most `limit` times).
+    bool tabUntil(const std::function<bool(QQuickItem*)>& wanted, int limit = 80) {
+        for (int tabs = 0; tabs < limit; ++tabs) {
+            if (focused() && focused()->isVisible() && wanted(focused()))
+                return true;
+            press(Qt::Key_Tab);
+        }
+        return false;
+    }
+    bool tabTo(const QString& objectName, int limit = 80) {
+        return tabUntil([&](QQuickItem* at) { return at->objectName() == objectName; }, limit);
+    }
+
+    // A dialog (not an item itself) declared anywhere in the item tree.
+    QObject* dialog(const char* objectName) const {
+        return findDialog(window->contentItem(), QString::fromLatin1(objectName));
+    }
+    static QObject* findDialog(QQuickItem* from, const QString& name) {
+        if (QObject* found = from->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+            return found;
+        for (QQuickItem* child : from->childItems()) {
+            if (QObject* found = findDialog(child, name))
                 return found;
         }
         return nullptr;

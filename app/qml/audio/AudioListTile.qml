@@ -30,8 +30,6 @@ AppItemDelegate {
     text: tile.title
     Accessible.name: tile.text
     onClicked: tile.details.tapTrack(tile.row)
-    Keys.onReturnPressed: tile.clicked()
-    Keys.onEnterPressed: tile.clicked()
 
     // Over the background; a child rather than the content item, which may hold no ids.
 

@@ -19,8 +19,6 @@ Item {
         hoverColor: "transparent"
         text: qsTr("player.open")
         onClicked: tabControls.detailsRequested()
-        Keys.onReturnPressed: area.clicked()
-        Keys.onEnterPressed: area.clicked()
     }
 
     PlayerTabSlider {

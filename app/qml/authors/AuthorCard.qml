@@ -43,8 +43,6 @@ AppItemDelegate {
         if (!activeFocus)
             tabStopTimer.restart()
     }
-    Keys.onReturnPressed: card.clicked()
-    Keys.onEnterPressed: card.clicked()
 
     // A thin frame around the card, over the delegate's own hover and focus drawing.
     Rectangle {

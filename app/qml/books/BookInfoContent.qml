@@ -63,8 +63,6 @@ ColumnLayout {
             iconSize: 20
             toolTipText: qsTr("book.close")
             onClicked: content.finished()
-            Keys.onReturnPressed: content.finished()
-            Keys.onEnterPressed: content.finished()
         }
     }
 

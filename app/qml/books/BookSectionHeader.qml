@@ -58,8 +58,6 @@ Column {
             iconColor: Theme.green
             toolTipText: qsTr("audio.clear_search")
             onClicked: header.clear()
-            Keys.onReturnPressed: header.clear()
-            Keys.onEnterPressed: header.clear()
         }
     }
 

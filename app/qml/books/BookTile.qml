@@ -67,8 +67,6 @@ AppItemDelegate {
         if (!activeFocus)
             tabStopTimer.restart()
     }
-    Keys.onReturnPressed: tile.clicked()
-    Keys.onEnterPressed: tile.clicked()
 
     background: Item {
         Rectangle {

@@ -25,6 +25,9 @@ T.ItemDelegate {
     Accessible.name: text
     Accessible.selectable: true
     Accessible.selected: selected
+    // The template opens on Space only; a row, tile or entry opens on Enter too.
+    Keys.onReturnPressed: delegate.clicked()
+    Keys.onEnterPressed: delegate.clicked()
 
     background: Rectangle {
         radius: delegate.radius

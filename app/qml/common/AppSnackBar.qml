@@ -113,8 +113,6 @@ Popup {
             iconColor: Theme.secondaryText
             toolTipText: qsTr("common.close")
             onClicked: SnackBar.hide()
-            Keys.onReturnPressed: closeButton.clicked()
-            Keys.onEnterPressed: closeButton.clicked()
         }
     }
 }

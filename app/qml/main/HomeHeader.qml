@@ -70,8 +70,6 @@ Item {
                 scale: parent.shown ? 1.0 : 0.95
                 Behavior on scale { NumberAnimation { from: 0.95; duration: 150 } }
                 onClicked: HeaderSearch.clearPressed()
-                Keys.onReturnPressed: clearButton.clicked()
-                Keys.onEnterPressed: clearButton.clicked()
             }
         }
     }
@@ -92,8 +90,6 @@ Item {
             toolTipText: Theme.night ? qsTr("nav.theme_light") : qsTr("nav.theme")
             toolTipBelow: true
             onClicked: ThemeBloc.toggle()
-            Keys.onReturnPressed: themeButton.clicked()
-            Keys.onEnterPressed: themeButton.clicked()
         }
 
         LanguageSwitchButton {

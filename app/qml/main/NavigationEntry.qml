@@ -24,8 +24,6 @@ AppItemDelegate {
     rightPadding: 12
     selectedColor: Theme.selectedGreen
 
-    Keys.onReturnPressed: entry.clicked()
-    Keys.onEnterPressed: entry.clicked()
     Keys.onUpPressed: entry.moveRequested(-1)
     Keys.onDownPressed: entry.moveRequested(1)
 

@@ -44,8 +44,6 @@ AppItemDelegate {
         if (!activeFocus)
             tabStopTimer.restart()
     }
-    Keys.onReturnPressed: row.clicked()
-    Keys.onEnterPressed: row.clicked()
 
     Item {
         width: row.width / 4

@@ -54,8 +54,6 @@ RowListView {
         Accessible.name: row.text
         onClicked: list.jumpRequested(row.modelData.pageNumber)
         onActiveFocusChanged: if (row.activeFocus) list.currentIndex = row.index
-        Keys.onReturnPressed: row.clicked()
-        Keys.onEnterPressed: row.clicked()
 
         // A child rather than the content item, which may hold no ids.
         Text {

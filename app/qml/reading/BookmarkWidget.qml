@@ -25,8 +25,6 @@ AppItemDelegate {
     text: leading.text + row.title
     Accessible.name: row.text
     onClicked: row.jumpRequested(row.pageNumber)
-    Keys.onReturnPressed: row.clicked()
-    Keys.onEnterPressed: row.clicked()
 
     // Over the background; a child rather than the content item, which may hold no ids.
 

@@ -78,8 +78,6 @@ Item {
             Accessible.name: row.text
             onClicked: root.jumpRequested(row.pageIndex)
             onActiveFocusChanged: if (row.activeFocus) list.currentIndex = row.index
-            Keys.onReturnPressed: row.clicked()
-            Keys.onEnterPressed: row.clicked()
 
             // Over the background; a child rather than the content item, which may hold no ids.
 

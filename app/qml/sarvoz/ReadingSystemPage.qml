@@ -95,8 +95,6 @@ PageWithTitle {
                                 Accessible.checked: entry.modelData.read
 
                                 onClicked: page.open(entry.modelData)
-                                Keys.onReturnPressed: entry.clicked()
-                                Keys.onEnterPressed: entry.clicked()
 
                                 Rectangle {
                                     anchors { left: parent.left; right: parent.right; top: parent.top }

@@ -49,8 +49,6 @@ Rectangle {
                 SearchText.clear()
                 SarvozBloc.search("")
             }
-            Keys.onReturnPressed: clear.clicked()
-            Keys.onEnterPressed: clear.clicked()
         }
     }
 
@@ -105,8 +103,6 @@ Rectangle {
         selectedColor: Theme.hover
 
         onClicked: entry.activated()
-        Keys.onReturnPressed: entry.clicked()
-        Keys.onEnterPressed: entry.clicked()
 
         // A child rather than the content item, which cannot hold ids.
         Item {

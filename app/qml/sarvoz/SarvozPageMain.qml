@@ -123,8 +123,6 @@ PageWithTitle {
                 text: qsTr("sarvoz.reading_system")
 
                 onClicked: page.showView(SarvozPageEnum.SarvozPageEnum.readingSystem)
-                Keys.onReturnPressed: readingCard.clicked()
-                Keys.onEnterPressed: readingCard.clicked()
 
                 contentItem: Item {
                     Rectangle {

@@ -102,8 +102,6 @@ Popup {
                 rightPadding: 16
                 Accessible.role: Accessible.MenuItem
                 onClicked: menu.choose(row.modelData.entry)
-                Keys.onReturnPressed: row.clicked()
-                Keys.onEnterPressed: row.clicked()
                 Keys.onDownPressed: menu.focusRow(row.index + 1, 1, Qt.TabFocusReason)
                 Keys.onUpPressed: menu.focusRow(row.index - 1, -1, Qt.BacktabFocusReason)
 
