@@ -108,11 +108,32 @@ T.Popup {
             target.forceActiveFocus(Qt.TabFocusReason)
     }
 
+    // What had the focus when the dialog opened, and whether that focus was the keyboard's:
+    // on closing the focus goes back there (the tile or button that opened it), with its ring
+    // if it had one.
+    property Item opener: null
+    property bool openerHadRing: false
+
+    onAboutToShow: {
+        const window = dialog.parent ? dialog.parent.Window.window : null
+        const focused = window ? window.activeFocusItem : null
+        dialog.opener = focused
+        dialog.openerHadRing = !!focused && focused["visualFocus"] === true
+    }
+
+    function giveFocusBack() {
+        const opener = dialog.opener
+        dialog.opener = null
+        if (opener !== null && opener.visible)
+            opener.forceActiveFocus(dialog.openerHadRing ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    }
+
     onOpened: {
         AppNavigator.dialogOpened(dialog)
         dialog.focusFirstControl()
     }
     onClosed: {
+        dialog.giveFocusBack()
         AppNavigator.dialogClosed(dialog)
         if (destroyOnClose)
             dialog.destroy()
